@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "game/menu/ShopSelection.h"
+#include "platform/Garage.h"
+#include "platform/Textures.h"
+
+namespace content {
+class Chapter;
+class Mission;
+}  // namespace content
+
+namespace menu {
+
+/// The pictures that several screens use.
+struct MenuTextures {
+  platform::Texture Tex_FlashGlow;
+  platform::Texture Tex_PijlLinks;
+  platform::Texture Tex_PijlRechts;
+  platform::Texture Logos[2];
+};
+
+/// What screens remember from one visit to the next. A layout reload sets it back.
+struct ScreenMemory {
+  ShopSelection Shop;
+  /// The position that stunt select showed last.
+  int RaceSelectSelection = 0;
+};
+
+/// The state that screens of several folders share. None of it is saved.
+struct SharedState : ScreenMemory {
+  MenuTextures Textures;
+
+  /// The garage previews at "Player1" and "PlayerCharacter1".
+  std::unique_ptr<platform::GaragePreview> CarRender;
+  std::unique_ptr<platform::GaragePreview> CharacterRender;
+
+  /// While set, leaving a run leads to chapter select. The other two are what was current before.
+  bool TutorialMode = false;
+  content::Chapter* Tutorial_PrevActiveChapter = nullptr;
+  content::Mission* Tutorial_PrevActiveRace = nullptr;
+
+  /// The virtual width as the last screen that cares found it.
+  double Resolutie = 0;
+  /// The translation key of the steering choice.
+  std::string ChoosenControls;
+  /// Loaded on demand; dropped before a level load to have it loaded anew.
+  platform::Texture LoadingScreen;
+};
+
+}  // namespace menu
