@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/world/Controls.h"
+#include "host/input/Controls.h"
 #include "platform/Garage.h"
 #include "platform/Geometry.h"
 #include "platform/LevelSession.h"

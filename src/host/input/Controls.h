@@ -11,6 +11,7 @@ struct Controls {
   float Steer = 0;
   bool Handbrake = false;
   bool Boost = false;
+  bool LookBack = false;
 
   /// The steering of the thrown driver, each from -1 to 1.
   float DriverLeft = 0;
