@@ -1,0 +1,15 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace content {
+
+/// Adds to a count, which stops at 0 and at the largest number that the savegame can hold.
+constexpr void Raise(int& counter, int amount = 1) {
+  const std::int64_t sum = std::int64_t{counter} + amount;
+  counter = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+}
+
+}  // namespace content
