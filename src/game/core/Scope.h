@@ -45,8 +45,6 @@ class Scope {
   [[nodiscard]] bool Ended() const { return !Alive; }
 
  private:
-  void Adopt(const Thread& thread);
-
   std::shared_ptr<bool> Alive = std::make_shared<bool>(true);
   std::vector<Thread> Threads;
   std::vector<std::function<void()>> Undo;

@@ -11,7 +11,7 @@ namespace menu {
 /// A screen. Its constructor brings up its layout; it is left by making another screen the active one.
 class MenuScreen : public Handler {
  public:
-  /// Pushes the layout. `Main` and `Dirt` are its children of those names, where it has them.
+  /// Pushes the layout and shows its children "Main" and "Dirt", where it has them, at once.
   MenuScreen(Context& game, ScreenId id, std::string_view layout, std::optional<ScreenId> previousMenu = {});
 
   /// Opens a new screen of this class, with no screen to go back to.
@@ -47,11 +47,15 @@ class MenuScreen : public Handler {
   /// The screen's content, and the backdrop behind it.
   platform::Item Main;
   platform::Item Dirt;
+  /// The frame that all screens share.
+  platform::Item ScrapTop;
+  platform::Item ScrapBottom;
+  platform::Item Logo;
   bool ShowLogo = false;
   std::optional<ScreenId> PreviousMenu;
 
  protected:
-  /// Shows `Dirt` at once and fades `Main` in.
+  /// Hides `Main` and fades it in.
   void FadeIn();
   /// The usual way out: fades out, closes the edge panels and opens `target` with this screen as the one to
   /// come back to.
