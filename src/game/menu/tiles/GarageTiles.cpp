@@ -1,0 +1,56 @@
+#include "game/menu/tiles/GarageTiles.h"
+
+#include "game/content/Car.h"
+#include "game/menu/Looks.h"
+
+namespace menu {
+namespace {
+
+constexpr platform::Color UnselectedCar{0.5F, 0.5F, 0.5F, 0.5F};
+
+}  // namespace
+
+MenuCarSelect::MenuCarSelect(Context& game, const platform::Item& panel, std::string_view templateFile,
+                             content::Car& car)
+    : ListItem(game, panel, templateFile), Car(car) {
+  Item->Child("Lock")->FadeTo(ShownIf(!car.Available || !car.Bought));
+  CarSkinColorPanel->SetImage(Game.Host.Textures.Load("Menu/Images/Cars/" + car.Name + ".RVT"));
+}
+
+void MenuCarSelect::Activate(bool /*first*/) {
+  CarSelectedPanel->SetColor(core::White);
+  CarSkinColorPanel->FadeTo(core::White);
+}
+
+void MenuCarSelect::Deactivate() {
+  CarSelectedPanel->SetColor(core::Invisible);
+  CarSkinColorPanel->FadeTo(UnselectedCar);
+}
+
+void MenuCarSkin::Init() { Item->Child("Lock")->FadeTo(ShownIf(Locked)); }
+
+void MenuCarSkin::Activate(bool /*first*/) {
+  CarSelectedPanel->SetColor(core::Invisible);
+  CarSkinColorPanel->SetColor(Color);
+  CarSkinPanel->SetColor(core::White);
+  CarSkinFlash->SetFadeRate(4);
+  Flash(CarSkinFlash, core::Invisible);
+}
+
+void MenuCarSkin::Deactivate() {
+  CarSelectedPanel->SetColor(Color);
+  CarSkinColorPanel->SetColor(core::Invisible);
+  CarSkinPanel->SetColor(core::Invisible);
+}
+
+void MenuCharacterSelect::Activate(bool /*first*/) {
+  CarSelectedPanel->SetColor(Color);
+  CarSkinColorPanel->SetColor(core::Invisible);
+}
+
+void MenuCharacterSelect::Deactivate() {
+  CarSelectedPanel->SetColor(core::Invisible);
+  CarSkinColorPanel->SetColor(Color);
+}
+
+}  // namespace menu
