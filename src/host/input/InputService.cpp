@@ -4,8 +4,7 @@
 #include <utility>
 
 #include "host/input/PointerTarget.h"
-#include "platform/EntryPoints.h"
-#include "platform/Variables.h"
+#include "host/system/SystemParts.h"
 
 namespace host {
 namespace {
@@ -31,17 +30,19 @@ bool ContinuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 
 
 }  // namespace
 
-InputService::InputService(const platform::Variables& variables, platform::Modules& modules,
-                           platform::EntryPoints& entryPoints, PointerTarget& layouts)
-    : Variables(variables), Modules(modules), Game(entryPoints), Layouts(layouts), Bindings(variables) {}
+InputService::InputService(SystemParts& system, PointerTarget& layouts)
+    : Variables(system.Variables),
+      Modules(system.Modules),
+      Game(system.Entries),
+      Console(system.Console),
+      Layouts(layouts),
+      Bindings(system.Variables) {}
 
 void InputService::Update(RunState run) {
   if (std::exchange(Run, run) != run) {
     Tapped.reset();
   }
-  if (OpenConsole && (!Game.Console || *OpenConsole != Game.Console)) {
-    ToggleConsole();
-  }
+  Layouts.ShowConsole(Console.IsOpen());
   UpdateTouchedButtons(Listeners.NextId());
   UpdateScreenButtons(Listeners.NextId());
 
@@ -52,7 +53,7 @@ void InputService::Update(RunState run) {
 
 Controls InputService::TakeControls() {
   const auto tapped = std::exchange(Tapped, {});
-  if (OpenConsole || Layouts.HasMenuOnTop()) {
+  if (Console.IsOpen() || Layouts.HasMenuOnTop()) {
     return {};
   }
   const auto value = [&](Action action) {
@@ -135,7 +136,7 @@ void InputService::SetPressure(KeyCode key, KeySource source, double pressure, L
   }
   if (!held) {
     held = &Held.Add(
-        {.Key = key, .Source = source, .Typing = IsConsoleOpen(), .Actions = ActionsOf(key, source)});
+        {.Key = key, .Source = source, .Typing = Console.IsOpen(), .Actions = ActionsOf(key, source)});
   }
 
   const bool keyWasDown = Held.IsDown(key);
@@ -162,7 +163,7 @@ void InputService::SetPressure(KeyCode key, KeySource source, double pressure, L
 }
 
 std::vector<Action> InputService::ActionsOf(KeyCode key, KeySource source) const {
-  if (OpenConsole) {
+  if (Console.IsOpen()) {
     return {};
   }
   std::vector<Action> actions = Bindings.ActionsOf(key, source);
@@ -178,7 +179,7 @@ bool InputService::TakeForTyping(const HeldKey& key) {
     return true;
   }
 
-  const bool keyboardHasFocus = KeyboardShown && !OpenConsole;
+  const bool keyboardHasFocus = KeyboardShown && !Console.IsOpen();
   const bool closesKeyboard = keyboardHasFocus && (key.Key == keys::Escape || Works(key, Action::Back));
   const std::string_view character = ControlCharacter(key.Key);
   Type(character);
@@ -190,7 +191,7 @@ bool InputService::TakeForTyping(const HeldKey& key) {
 }
 
 void InputService::Press(const HeldKey& key) {
-  if (OpenConsole) {
+  if (Console.IsOpen()) {
     return;
   }
   const bool ticking = IsDriving() && Variables.GetNumber("IntPause") == 0;
@@ -222,29 +223,24 @@ void InputService::ReleaseMenuActions() {
 }
 
 void InputService::Announce(KeyCode key, KeyEdge edge, ListenerId newListeners) {
-  Listeners.Notify(key, edge, OpenConsole && edge == KeyEdge::Down ? FirstConsoleListener : 0, newListeners);
+  Listeners.Notify(key, edge, Console.IsOpen() && edge == KeyEdge::Down ? FirstConsoleListener : 0,
+                   newListeners);
 }
 
 void InputService::ToggleConsole() {
-  if (const auto console = std::exchange(OpenConsole, std::nullopt)) {
-    Layouts.ShowConsole(false);
-    (*console)->Deactivate();
-    return;
-  }
-  OpenConsole = Game.Console;
   FirstConsoleListener = Listeners.NextId();
+  Console.Toggle();
+  Layouts.ShowConsole(Console.IsOpen());
   Held.DropActions();
   ReleaseMenuActions();
-  Layouts.ShowConsole(true);
-  Game.Console->Activate();
 }
 
 bool InputService::IsDriving() const {
-  return Run != RunState::None && !OpenConsole && !Layouts.HasMenuOnTop();
+  return Run != RunState::None && !Console.IsOpen() && !Layouts.HasMenuOnTop();
 }
 
 void InputService::UpdateScreenButtons(ListenerId newListeners) {
-  const bool covered = OpenConsole || Layouts.HasMenuOnTop();
+  const bool covered = Console.IsOpen() || Layouts.HasMenuOnTop();
   for (KeyCode button = keys::FirstScreenButton; keys::IsScreenButton(button); ++button) {
     if (Buttons.Follow(button, Held, Run != RunState::None, covered)) {
       Announce(button, Buttons.IsDown(button) ? KeyEdge::Down : KeyEdge::Up, newListeners);

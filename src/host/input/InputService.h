@@ -11,25 +11,24 @@
 #include "host/input/Listeners.h"
 #include "host/input/RawInput.h"
 #include "host/input/ScreenButtons.h"
-#include "platform/Handle.h"
 
 namespace platform {
-class ConsoleEvents;
 class Modules;
 struct EntryPoints;
 }  // namespace platform
 
 namespace host {
 
+class CommandConsole;
 class PointerTarget;
+struct SystemParts;
 
 enum class RunState { None, DriverInCar, DriverOut };
 
 /// Turns raw events into key events, menu actions, typed text, pointer events and the car's controls.
 class InputService final : public platform::Input, public RawInput {
  public:
-  InputService(const platform::Variables& variables, platform::Modules& modules,
-               platform::EntryPoints& entryPoints, PointerTarget& layouts);
+  InputService(SystemParts& system, PointerTarget& layouts);
 
   /// Once a frame, after the raw events and `MenuInput`: repeats the newest held menu action and lets the
   /// screen buttons follow the run and the menus.
@@ -37,7 +36,6 @@ class InputService final : public platform::Input, public RawInput {
   /// Once a tick. A key that went down and up since the last call counts as held for this one.
   [[nodiscard]] Controls TakeControls();
 
-  [[nodiscard]] bool IsConsoleOpen() const { return OpenConsole.has_value(); }
   /// While the on-screen keyboard is shown, Return only types and Escape or a Back key only closes it.
   void ShowKeyboard(bool shown) { KeyboardShown = shown; }
 
@@ -85,6 +83,7 @@ class InputService final : public platform::Input, public RawInput {
   const platform::Variables& Variables;
   platform::Modules& Modules;
   platform::EntryPoints& Game;
+  CommandConsole& Console;
   PointerTarget& Layouts;
 
   host::Bindings Bindings;
@@ -103,7 +102,6 @@ class InputService final : public platform::Input, public RawInput {
   std::optional<FingerId> PointerFinger;
   platform::Point Pointer;
 
-  std::optional<platform::Handle<platform::ConsoleEvents>> OpenConsole;
   /// While the console is open, the id of the first listener that hears presses.
   ListenerId FirstConsoleListener = 0;
   bool KeyboardShown = false;

@@ -11,7 +11,7 @@ class PointerTarget {
 
   /// True while a layout with something visible lies on the stack, above the HUD.
   [[nodiscard]] virtual bool HasMenuOnTop() const = 0;
-  /// While it is shown, the console layer is drawn and takes the pointer.
+  /// While it is shown, the console layer is drawn and takes the pointer. Comes every frame.
   virtual void ShowConsole(bool shown) = 0;
 
   /// Also comes before every press and release.

@@ -18,18 +18,16 @@ constexpr std::string_view NameLetters = "abcdefghijklmnopqrstuvwxyz0123456789_.
 }  // namespace
 
 void CommandConsole::Toggle() {
-  if (!Entries.Console) {
-    return;
-  }
-  Open = !Open;
-  if (Open) {
-    Entries.Console->Activate();
-  } else {
+  if (IsOpen()) {
+    Opened = {};
     Entries.Console->Deactivate();
+  } else {
+    Opened = Entries.Console;
+    Entries.Console->Activate();
   }
 }
 
-bool CommandConsole::IsOpen() const { return Open && Entries.Console; }
+bool CommandConsole::IsOpen() const { return Opened && Opened == Entries.Console; }
 
 void CommandConsole::Register(std::string_view name, Command command) {
   Commands[Folded(name)] = std::move(command);

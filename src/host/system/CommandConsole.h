@@ -4,8 +4,10 @@
 #include <string>
 
 #include "platform/Console.h"
+#include "platform/Handle.h"
 
 namespace platform {
+class ConsoleEvents;
 class Log;
 struct EntryPoints;
 }  // namespace platform
@@ -35,7 +37,8 @@ class CommandConsole : public platform::Console {
   const platform::EntryPoints& Entries;
   /// By folded name.
   std::map<std::string, Command> Commands;
-  bool Open = false;
+  /// The console that was opened; one that replaces it starts closed.
+  platform::Handle<platform::ConsoleEvents> Opened;
 };
 
 }  // namespace host

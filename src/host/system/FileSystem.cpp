@@ -19,7 +19,7 @@ namespace host {
 namespace {
 
 constexpr const char* LayoutFolder = "Menu";
-constexpr const char* SoundFolder = "Sounds";
+constexpr const char* SoundFolder = "Audio";
 
 /// The name as it is, then its stem with each ending.
 std::vector<std::string> WithEndings(std::string_view name, std::initializer_list<std::string_view> endings) {
