@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "host/scene/Bounds.h"
 #include "host/scene/Palette.h"
 
 namespace host {
@@ -37,6 +38,10 @@ struct Shape {
 };
 
 using Shapes = std::vector<Shape>;
+
+[[nodiscard]] Bounds BoundsOf(const Shape& shape);
+/// Whether a transform swaps left and right.
+[[nodiscard]] bool IsMirrored(const glm::mat4& transform);
 
 /// Moves, turns, scales or mirrors a shape with its pieces.
 void TransformShape(Shape& shape, const glm::mat4& transform);

@@ -51,6 +51,9 @@ class ShapeReader {
   /// Appends the shapes of the elements in `parent`. Returns `context` with the palettes found among them.
   ShapeContext ReadChildren(const XmlFile& file, pugi::xml_node parent, ShapeContext context, Shapes& out);
 
+  /// Appends one variant of a whole model file, the first if it has no such variant. Returns how many it has.
+  int ReadModel(const std::string& path, int variant, Shapes& out);
+
   /// The context inside an element: applies "at", "rot", "scale", "color", "solid" and "shadow", and refuses
   /// any attribute but those, "only", "except" and `own`.
   [[nodiscard]] static ShapeContext Enter(const XmlFile& file, pugi::xml_node node, const ShapeContext& outer,
@@ -70,5 +73,8 @@ class ShapeReader {
   std::size_t Work = 0;
   int Depth = 0;
 };
+
+/// Throws `DataError` if the file is missing or no XML.
+[[nodiscard]] std::unique_ptr<XmlFile> OpenDataFile(const Assets& assets, const std::string& path);
 
 }  // namespace host
