@@ -11,7 +11,8 @@
 namespace host {
 
 Atmosphere ReadAtmosphere(const XmlFile& file, pugi::xml_node node, const Palette& colors, Atmosphere base) {
-  file.AllowOnly(node, {"zenith", "horizon", "sun", "sunlight", "skylight", "groundlight", "haze", "clouds", "cloudcolor", "stars"});
+  file.AllowOnly(node, {"zenith", "horizon", "sun", "sunlight", "skylight", "groundlight", "haze", "clouds",
+                        "cloudcolor", "stars"});
   const auto readColor = [&](const char* attribute, glm::vec3& color) {
     color = colors.Read(file, node, attribute, {.Color = {color, 1}}).Color;
   };
@@ -24,7 +25,8 @@ Atmosphere ReadAtmosphere(const XmlFile& file, pugi::xml_node node, const Palett
   if (!node.attribute("sun").empty()) {
     const glm::vec2 angles = glm::radians(ReadPair(file, node, "sun"));
     const float bearing = angles.x, height = angles.y;
-    base.SunDirection = {std::sin(bearing) * std::cos(height), std::sin(height), std::cos(bearing) * std::cos(height)};
+    base.SunDirection = {std::sin(bearing) * std::cos(height), std::sin(height),
+                         std::cos(bearing) * std::cos(height)};
   }
   base.HazeDistance = ReadPositive(file, node, "haze", base.HazeDistance);
   base.Clouds = ReadBetween(file, node, "clouds", base.Clouds, 0, 1);

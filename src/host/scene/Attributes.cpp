@@ -1,7 +1,6 @@
 #include "host/scene/Attributes.h"
 
 #include <fmt/core.h>
-
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -62,9 +61,10 @@ float ReadBetween(const XmlFile& file, pugi::xml_node node, const char* attribut
   return number;
 }
 
-int ReadCount(const XmlFile& file, pugi::xml_node node, const char* attribute, int absent, int least, int most) {
-  const float number = ReadBetween(file, node, attribute, static_cast<float>(absent), static_cast<float>(least),
-                                   static_cast<float>(most));
+int ReadCount(const XmlFile& file, pugi::xml_node node, const char* attribute, int absent, int least,
+              int most) {
+  const float number = ReadBetween(file, node, attribute, static_cast<float>(absent),
+                                   static_cast<float>(least), static_cast<float>(most));
   if (number != std::floor(number)) {
     file.Fail(node, fmt::format("\"{}\" needs a whole number", attribute));
   }

@@ -30,7 +30,8 @@ inline constexpr int MostSeeds = 1000000;
 /// A vector that must be there and above 0 throughout.
 [[nodiscard]] glm::vec3 ReadSize(const XmlFile& file, pugi::xml_node node, const char* attribute);
 /// A number from `least` to `most`. An `absent` outside that range makes the attribute required.
-[[nodiscard]] float ReadBetween(const XmlFile& file, pugi::xml_node node, const char* attribute, float absent, float least, float most);
+[[nodiscard]] float ReadBetween(const XmlFile& file, pugi::xml_node node, const char* attribute, float absent,
+                                float least, float most);
 /// A whole number from `least` to `most`.
 [[nodiscard]] int ReadCount(const XmlFile& file, pugi::xml_node node, const char* attribute, int absent,
                             int least, int most);
@@ -38,7 +39,8 @@ inline constexpr int MostSeeds = 1000000;
 [[nodiscard]] float ReadPositive(const XmlFile& file, pugi::xml_node node, const char* attribute,
                                  float absent);
 /// The position of the attribute's value among `choices`; the first is the default.
-[[nodiscard]] std::size_t ReadChoice(const XmlFile& file, pugi::xml_node node, const char* attribute, std::initializer_list<std::string_view> choices);
+[[nodiscard]] std::size_t ReadChoice(const XmlFile& file, pugi::xml_node node, const char* attribute,
+                                     std::initializer_list<std::string_view> choices);
 
 /// Turns about z (roll), then x (pitch), then y (yaw).
 [[nodiscard]] glm::mat4 RotationFromDegrees(const glm::vec3& degrees);

@@ -25,7 +25,8 @@ class CarReader {
   CarModel Read(const std::string& path, int paint) {
     Shapes body;
     Car.PaintCount = Reader.ReadModel(path, paint + 1, body);
-    if (Car.Wheels.size() < FewestWheels || Car.Wheels.size() > MostWheels || !Seat || Car.Chassis.IsEmpty()) {
+    if (Car.Wheels.size() < FewestWheels || Car.Wheels.size() > MostWheels || !Seat ||
+        Car.Chassis.IsEmpty()) {
       const XmlFile& file = Reader.Open(path);
       file.Fail(file.Root(), "a car needs a <seat>, a <chassis> and from 3 to 12 of <wheel>");
     }
@@ -64,7 +65,8 @@ class CarReader {
     context.Transform[3] = {0, 0, 0, 1};
     Shapes shapes;
     Reader.ReadChildren(file, node, context, shapes);
-    Car.Wheels.push_back({.Geometry = BuildMesh(shapes), .Center = center, .Radius = center.y, .Steers = center.z > 0});
+    Car.Wheels.push_back(
+        {.Geometry = BuildMesh(shapes), .Center = center, .Radius = center.y, .Steers = center.z > 0});
   }
 
   static glm::vec3 Origin(const ShapeContext& context) { return context.Transform[3]; }

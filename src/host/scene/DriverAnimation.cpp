@@ -1,7 +1,6 @@
 #include "host/scene/DriverAnimation.h"
 
 #include <fmt/core.h>
-
 #include <glm/common.hpp>
 
 #include <algorithm>

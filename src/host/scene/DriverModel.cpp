@@ -1,7 +1,6 @@
 #include "host/scene/DriverModel.h"
 
 #include <fmt/core.h>
-
 #include <glm/ext/matrix_transform.hpp>
 
 #include "host/scene/Scene.h"
@@ -37,14 +36,15 @@ void DriverModel::AddTo(Scene& scene, const BoneMatrices& bones) const {
 
 DriverModel ReadDriverModel(const Assets& assets, const std::string& path, int outfit) {
   std::array<Shapes, BoneCount> limbs;
-  ShapeReader reader(assets, [&](const XmlFile& file, pugi::xml_node node, const ShapeContext& outer, Shapes&) {
-    if (std::string_view(node.name()) != "bone") {
-      return false;
-    }
-    const auto context = ShapeReader::Enter(file, node, outer, {"name"});
-    reader.ReadChildren(file, node, context, limbs[ReadBone(file, node, IsMirrored(context.Transform))]);
-    return true;
-  });
+  ShapeReader reader(
+      assets, [&](const XmlFile& file, pugi::xml_node node, const ShapeContext& outer, Shapes&) {
+        if (std::string_view(node.name()) != "bone") {
+          return false;
+        }
+        const auto context = ShapeReader::Enter(file, node, outer, {"name"});
+        reader.ReadChildren(file, node, context, limbs[ReadBone(file, node, IsMirrored(context.Transform))]);
+        return true;
+      });
 
   Shapes loose;
   DriverModel driver{.OutfitCount = reader.ReadModel(path, outfit + 1, loose)};

@@ -11,7 +11,8 @@ constexpr int MostInBurst = 200;
 constexpr std::size_t MostBursts = 16;
 
 Burst ReadBurst(const XmlFile& file, pugi::xml_node node) {
-  file.AllowOnly(node, {"count", "form", "at", "area", "spread", "speed", "life", "radius", "color", "to", "gravity", "drag", "spin"});
+  file.AllowOnly(node, {"count", "form", "at", "area", "spread", "speed", "life", "radius", "color", "to",
+                        "gravity", "drag", "spin"});
   const Palette colors;
   const Burst plain;
   const Material first = colors.Read(file, node, "color", {.Color = plain.Color});

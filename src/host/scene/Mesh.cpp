@@ -20,7 +20,8 @@ PartKey KeyOf(const Shape& shape, const Bounds& bounds) {
   const bool translucent = shape.Surface.Color.a < 1;
   const glm::vec3 cell = bounds.Center() / CellSize;
   // A large shape would swell the bounds of the small ones around it.
-  return {translucent, shape.CastsShadow && !translucent, bounds.Radius() > CellSize, std::lround(cell.x), std::lround(cell.z)};
+  return {translucent, shape.CastsShadow && !translucent, bounds.Radius() > CellSize, std::lround(cell.x),
+          std::lround(cell.z)};
 }
 
 void AddFace(Mesh& mesh, const Polygon& face, const Material& surface) {

@@ -33,13 +33,15 @@ const DriverModel& ModelLibrary::GetDriver(std::string_view name, int outfit) {
 
 const DriverAnimation& ModelLibrary::GetAnimation(std::string_view path) {
   return Cached(Animations, FoldedPath(path), [&] {
-    const auto found = Data.Exists(path) ? std::string(path) : fmt::format("Characters/Shared/{}", LastComponent(path));
+    const auto found =
+        Data.Exists(path) ? std::string(path) : fmt::format("Characters/Shared/{}", LastComponent(path));
     return DriverAnimation(*OpenDataFile(Data, found));
   });
 }
 
 const Effect& ModelLibrary::GetEffect(std::string_view path) {
-  return Cached(Effects, FoldedPath(path), [&] { return ReadEffect(*OpenDataFile(Data, std::string(path))); });
+  return Cached(Effects, FoldedPath(path),
+                [&] { return ReadEffect(*OpenDataFile(Data, std::string(path))); });
 }
 
 const MeshPtr& ModelLibrary::GetMesh(std::string_view path, int variant) {

@@ -16,13 +16,13 @@ constexpr std::size_t MostColors = 256;
 constexpr float MostBrightness = 4;
 
 constexpr std::pair<std::string_view, std::string_view> StandardColors[] = {
-    {"white", "#f7f5ef"},  {"cream", "#f6e7c1"},   {"silver", "#c9ced6"}, {"grey", "#8b919c"},
-    {"steel", "#5d6675"},  {"dark", "#363b47"},    {"black", "#1e2027"},  {"rubber", "#2b2c33"},
-    {"chrome", "#e2eaf2"}, {"red", "#e5382f"},     {"orange", "#ff8a1c"}, {"yellow", "#ffd12b"},
-    {"gold", "#f5b41f"},   {"lime", "#9bdb36"},    {"green", "#35a84a"},  {"olive", "#6b7a3a"},
-    {"teal", "#19b5a8"},   {"sky", "#5cc2f5"},     {"blue", "#2672e0"},   {"navy", "#22356e"},
-    {"purple", "#8447d1"}, {"pink", "#ff77b0"},    {"brown", "#7d4e2d"},  {"wood", "#c48d52"},
-    {"sand", "#e3c388"},   {"rust", "#b1552b"},    {"glass", "#a5dcff55"}, {"lamp", "#fff4c2 glow"},
+    {"white", "#f7f5ef"},  {"cream", "#f6e7c1"}, {"silver", "#c9ced6"},  {"grey", "#8b919c"},
+    {"steel", "#5d6675"},  {"dark", "#363b47"},  {"black", "#1e2027"},   {"rubber", "#2b2c33"},
+    {"chrome", "#e2eaf2"}, {"red", "#e5382f"},   {"orange", "#ff8a1c"},  {"yellow", "#ffd12b"},
+    {"gold", "#f5b41f"},   {"lime", "#9bdb36"},  {"green", "#35a84a"},   {"olive", "#6b7a3a"},
+    {"teal", "#19b5a8"},   {"sky", "#5cc2f5"},   {"blue", "#2672e0"},    {"navy", "#22356e"},
+    {"purple", "#8447d1"}, {"pink", "#ff77b0"},  {"brown", "#7d4e2d"},   {"wood", "#c48d52"},
+    {"sand", "#e3c388"},   {"rust", "#b1552b"},  {"glass", "#a5dcff55"}, {"lamp", "#fff4c2 glow"},
 };
 
 std::string_view TakeWord(std::string_view& text) {

@@ -14,7 +14,8 @@ constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
 /// A unit vector whose angle to `direction` lies in `spread`.
 glm::vec3 PickWay(Dice& dice, const glm::vec3& direction, const glm::vec2& spread) {
   const glm::vec3 axis = glm::length(direction) > 0 ? glm::normalize(direction) : glm::vec3(0, 1, 0);
-  const glm::vec3 side = glm::normalize(glm::cross(axis, std::abs(axis.y) < 0.9F ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0)));
+  const glm::vec3 side =
+      glm::normalize(glm::cross(axis, std::abs(axis.y) < 0.9F ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0)));
   const float along = dice.Between(glm::cos(glm::radians(spread)));
   const float around = dice.Between(0, FullTurn);
   const glm::vec3 across = side * std::cos(around) + glm::cross(axis, side) * std::sin(around);

@@ -1,7 +1,6 @@
 #include "host/scene/Primitives.h"
 
 #include <fmt/core.h>
-
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -31,7 +30,9 @@ struct Element {
   const ShapeContext& Context;
 
   [[nodiscard]] float Length(const char* name) const { return ReadPositive(File, Node, name, 0); }
-  [[nodiscard]] float UpTo(const char* name, float most) const { return ReadBetween(File, Node, name, 0, 0, most); }
+  [[nodiscard]] float UpTo(const char* name, float most) const {
+    return ReadBetween(File, Node, name, 0, 0, most);
+  }
   [[nodiscard]] int Sides(int absent) const { return ReadCount(File, Node, "sides", absent, 3, MostSides); }
 
   template <class Point>
@@ -101,17 +102,20 @@ Shape Rock(const Element& element) {
     const glm::vec3 onSphere(radius * std::sin(angle), y, radius * std::cos(angle));
     bounds.Add(points.emplace_back(onSphere + dice.InBox(glm::vec3(roughness))));
   }
-  return Transformed(ConvexHull(points), glm::translate(glm::scale(glm::mat4(1), size / bounds.Size()), -bounds.Center()));
+  return Transformed(ConvexHull(points),
+                     glm::translate(glm::scale(glm::mat4(1), size / bounds.Size()), -bounds.Center()));
 }
 
 /// Turns a profile about the element's "axis". An arc is centred on +z about y, and on +y about the others.
 Shape Turned(const Element& element, const Outline& profile, int sides) {
-  const glm::mat4 axes[] = {glm::mat4(1), Axes({0, 0, 1}, {1, 0, 0}, {0, 1, 0}), Axes({-1, 0, 0}, {0, 0, 1}, {0, 1, 0})};
+  const glm::mat4 axes[] = {glm::mat4(1), Axes({0, 0, 1}, {1, 0, 0}, {0, 1, 0}),
+                            Axes({-1, 0, 0}, {0, 0, 1}, {0, 1, 0})};
   const float arc = ReadBetween(element.File, element.Node, "arc", 360, 1, 360);
   if (std::ranges::any_of(profile, [](const glm::vec2& corner) { return corner.x < 0; })) {
     element.File.Fail(element.Node, "a radius cannot be below 0");
   }
-  return Transformed(Revolved(profile, element.Sides(sides), arc), axes[ReadChoice(element.File, element.Node, "axis", {"y", "x", "z"})]);
+  return Transformed(Revolved(profile, element.Sides(sides), arc),
+                     axes[ReadChoice(element.File, element.Node, "axis", {"y", "x", "z"})]);
 }
 
 Shape Cylinder(const Element& element) {
@@ -119,7 +123,12 @@ Shape Cylinder(const Element& element) {
   const float half = element.Length("length") / 2;
   const float bevel = element.UpTo("bevel", std::max(std::min({radius.x, radius.y, half}), 0.0F));
   return Turned(element,
-                {{0, -half}, {radius.x - bevel, -half}, {radius.x, bevel - half}, {radius.y, half - bevel}, {radius.y - bevel, half}, {0, half}},
+                {{0, -half},
+                 {radius.x - bevel, -half},
+                 {radius.x, bevel - half},
+                 {radius.y, half - bevel},
+                 {radius.y - bevel, half},
+                 {0, half}},
                 12);
 }
 
@@ -139,21 +148,24 @@ Shape Rod(const Element& element) {
   const glm::vec3 along = (to - from) / length;
   const bool upright = std::abs(along.y) > 0.999F;
   const auto side = glm::normalize(glm::cross(along, upright ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0)));
-  return Transformed(Revolved({{0, 0}, {radius.x, 0}, {radius.y, length}, {0, length}}, element.Sides(6), 360),
-                     glm::translate(glm::mat4(1), from) * Axes(side, along, glm::cross(side, along)));
+  return Transformed(
+      Revolved({{0, 0}, {radius.x, 0}, {radius.y, length}, {0, length}}, element.Sides(6), 360),
+      glm::translate(glm::mat4(1), from) * Axes(side, along, glm::cross(side, along)));
 }
 
 /// A sphere's cap, from its pole down to `degrees` from it.
 Shape Cap(const Element& element, float degrees) {
   constexpr int sides = 12;
-  const int bands = std::max(2, static_cast<int>(std::lround(static_cast<float>(element.Sides(sides)) * degrees / 360)));
+  const int bands =
+      std::max(2, static_cast<int>(std::lround(static_cast<float>(element.Sides(sides)) * degrees / 360)));
   Outline profile;
   for (int band = 0; band <= bands; ++band) {
     const float angle = glm::radians(degrees) * static_cast<float>(band) / static_cast<float>(bands);
     profile.emplace_back(band == bands && degrees == 180 ? 0 : std::sin(angle), std::cos(angle));
   }
   profile.emplace_back(0, profile.back().y);
-  return Transformed(Turned(element, profile, sides), glm::scale(glm::mat4(1), ReadSize(element.File, element.Node, "radius")));
+  return Transformed(Turned(element, profile, sides),
+                     glm::scale(glm::mat4(1), ReadSize(element.File, element.Node, "radius")));
 }
 
 Shape Sphere(const Element& element) { return Cap(element, 180); }
@@ -186,7 +198,8 @@ Shape Lathe(const Element& element) {
 }
 
 Shape Extrude(const Element& element) {
-  const glm::mat4 axes[] = {Axes({0, 0, 1}, {0, 1, 0}, {-1, 0, 0}), Axes({1, 0, 0}, {0, 0, 1}, {0, -1, 0}), glm::mat4(1)};
+  const glm::mat4 axes[] = {Axes({0, 0, 1}, {0, 1, 0}, {-1, 0, 0}), Axes({1, 0, 0}, {0, 0, 1}, {0, -1, 0}),
+                            glm::mat4(1)};
   const float width = element.Length("width");
   const float taper = ReadBetween(element.File, element.Node, "taper", 1, 0, 100);
   return Transformed(Extruded(element.Points<glm::vec2>(), width, element.UpTo("bevel", width / 2), taper),
@@ -250,7 +263,8 @@ std::optional<Shape> ReadPrimitive(const XmlFile& file, pugi::xml_node node, con
   shape.Solid = context.Solid;
   shape.CastsShadow = context.CastsShadow;
   TransformShape(shape, context.Transform);
-  if (const Bounds bounds = BoundsOf(shape); !(glm::length(bounds.Center()) + bounds.Radius() < FarthestReach)) {
+  if (const Bounds bounds = BoundsOf(shape);
+      !(glm::length(bounds.Center()) + bounds.Radius() < FarthestReach)) {
     file.Fail(node, fmt::format("<{}> reaches too far", node.name()));
   }
   return shape;

@@ -13,6 +13,7 @@ struct ShapeContext;
 
 /// The shape that an element describes, placed and coloured; nothing if the element is no primitive. Throws
 /// `DataError`.
-[[nodiscard]] std::optional<Shape> ReadPrimitive(const XmlFile& file, pugi::xml_node node, const ShapeContext& outer);
+[[nodiscard]] std::optional<Shape> ReadPrimitive(const XmlFile& file, pugi::xml_node node,
+                                                 const ShapeContext& outer);
 
 }  // namespace host

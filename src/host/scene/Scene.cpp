@@ -15,7 +15,8 @@ glm::mat4 SceneCamera::View() const {
 }
 
 glm::mat4 SceneCamera::Projection(float aspect) const {
-  return glm::translate(glm::mat4(1), {Shift, 0}) * glm::perspective(glm::radians(FieldOfView), aspect, Near, Far);
+  return glm::translate(glm::mat4(1), {Shift, 0}) *
+         glm::perspective(glm::radians(FieldOfView), aspect, Near, Far);
 }
 
 }  // namespace host

@@ -1,7 +1,6 @@
 #include "host/scene/ShapeReader.h"
 
 #include <fmt/core.h>
-
 #include <glm/ext/matrix_transform.hpp>
 
 #include <algorithm>
@@ -25,7 +24,8 @@ constexpr int MostDepth = 64;
 constexpr int MostCopies = 5000;
 constexpr int MostVariants = 99;
 
-constexpr std::string_view CommonAttributes[] = {"at", "rot", "scale", "color", "solid", "shadow", "only", "except"};
+constexpr std::string_view CommonAttributes[] = {"at",    "rot",    "scale", "color",
+                                                 "solid", "shadow", "only",  "except"};
 
 bool IsInVariant(const XmlFile& file, pugi::xml_node node, int variant) {
   const auto lists = [&](const char* attribute) {
@@ -80,7 +80,8 @@ glm::vec3 PickSpot(Dice& dice, const glm::vec3& area, const glm::vec2& clearing)
 
 }  // namespace
 
-ShapeReader::ShapeReader(const Assets& assets, Extension extension) : Data(assets), Extend(std::move(extension)) {}
+ShapeReader::ShapeReader(const Assets& assets, Extension extension)
+    : Data(assets), Extend(std::move(extension)) {}
 
 ShapeReader::~ShapeReader() = default;
 
@@ -92,7 +93,8 @@ const XmlFile& ShapeReader::Open(const std::string& path) {
   return *file;
 }
 
-ShapeContext ShapeReader::ReadChildren(const XmlFile& file, pugi::xml_node parent, ShapeContext context, Shapes& out) {
+ShapeContext ShapeReader::ReadChildren(const XmlFile& file, pugi::xml_node parent, ShapeContext context,
+                                       Shapes& out) {
   Spend(file, parent, 1);
   if (++Depth > MostDepth) {
     file.Fail(parent, "nested too deeply; does a file include itself?");
@@ -126,7 +128,8 @@ int ShapeReader::ReadModel(const std::string& path, int variant, Shapes& out) {
 ShapeContext ShapeReader::Enter(const XmlFile& file, pugi::xml_node node, const ShapeContext& outer,
                                 std::initializer_list<std::string_view> own) {
   for (const auto attribute : node.attributes()) {
-    if (std::ranges::count(CommonAttributes, attribute.name()) + std::ranges::count(own, attribute.name()) == 0) {
+    if (std::ranges::count(CommonAttributes, attribute.name()) + std::ranges::count(own, attribute.name()) ==
+        0) {
       file.Fail(node, fmt::format("<{}> has no attribute \"{}\"", node.name(), attribute.name()));
     }
   }
@@ -171,7 +174,8 @@ void ShapeReader::Repeat(const XmlFile& file, pugi::xml_node node, const ShapeCo
   const int count = ReadCount(file, node, "count", 0, 1, MostCopies);
   const auto colors = ReadCopyColors(file, node, context);
   const auto moved = glm::translate(glm::mat4(1), ReadVector(file, node, "step"));
-  const auto next = glm::scale(moved * RotationFromDegrees(ReadVector(file, node, "turn")), ReadVector(file, node, "grow", glm::vec3(1)));
+  const auto next = glm::scale(moved * RotationFromDegrees(ReadVector(file, node, "turn")),
+                               ReadVector(file, node, "grow", glm::vec3(1)));
   Dice dice(outer.Seed);
   for (int copy = 0; copy < count; ++copy) {
     context.Surface = colors[copy % colors.size()];
@@ -182,7 +186,8 @@ void ShapeReader::Repeat(const XmlFile& file, pugi::xml_node node, const ShapeCo
 }
 
 void ShapeReader::Scatter(const XmlFile& file, pugi::xml_node node, const ShapeContext& outer, Shapes& out) {
-  const ShapeContext field = Enter(file, node, outer, {"count", "area", "clear", "turn", "grow", "colors", "seed"});
+  const ShapeContext field =
+      Enter(file, node, outer, {"count", "area", "clear", "turn", "grow", "colors", "seed"});
   const int count = ReadCount(file, node, "count", 0, 1, MostCopies);
   const auto colors = ReadCopyColors(file, node, field);
   const auto area = ReadVector(file, node, "area");

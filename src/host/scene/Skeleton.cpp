@@ -21,8 +21,9 @@ BoneMatrices PlaceBones(const Pose& pose, const glm::mat4& placement) {
   BoneMatrices bones;
   for (std::size_t index = 0; index < BoneCount; ++index) {
     const Bone& bone = Skeleton[index];
-    const glm::mat4 joint = bone.Parent < 0 ? glm::translate(placement, bone.Joint + pose.Offset)
-                                            : glm::translate(bones[bone.Parent], bone.Joint - Skeleton[bone.Parent].Joint);
+    const glm::mat4 joint =
+        bone.Parent < 0 ? glm::translate(placement, bone.Joint + pose.Offset)
+                        : glm::translate(bones[bone.Parent], bone.Joint - Skeleton[bone.Parent].Joint);
     bones[index] = joint * RotationFromDegrees(pose.Angles[index]);
   }
   return bones;

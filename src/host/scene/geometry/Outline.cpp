@@ -122,7 +122,8 @@ Outline Inset(const Outline& outline, float distance) {
   Outline inset;
   for (std::size_t index = 0; index < outline.size(); ++index) {
     const auto before = inward(index + outline.size() - 1), after = inward(index);
-    inset.push_back(outline[index] + (before + after) * distance / std::max(1 + glm::dot(before, after), sharpestMitre));
+    inset.push_back(outline[index] +
+                    (before + after) * distance / std::max(1 + glm::dot(before, after), sharpestMitre));
   }
   return inset;
 }

@@ -1,7 +1,6 @@
 #include "host/scene/geometry/Solids.h"
 
 #include <LinearMath/btConvexHullComputer.h>
-
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
@@ -41,8 +40,10 @@ ConvexPiece PieceBetween(Polygon from, const Polygon& to) {
 
 /// Whether a convex outline lies against the axis from its lowest to its highest point.
 bool HugsAxis(const Outline& part) {
-  const auto [lowest, highest] = std::ranges::minmax(part, {}, [](const glm::vec2& corner) { return corner.y; });
-  return std::ranges::count(part, glm::vec2(0, lowest.y)) > 0 && std::ranges::count(part, glm::vec2(0, highest.y)) > 0;
+  const auto [lowest, highest] =
+      std::ranges::minmax(part, {}, [](const glm::vec2& corner) { return corner.y; });
+  return std::ranges::count(part, glm::vec2(0, lowest.y)) > 0 &&
+         std::ranges::count(part, glm::vec2(0, highest.y)) > 0;
 }
 
 }  // namespace
