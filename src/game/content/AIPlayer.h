@@ -38,7 +38,7 @@ struct AIPlayer {
 
   /// Also the translation key of the name shown.
   std::string Name;
-  /// Null for a driver that this game does not have.
+  /// Null for a driver that this game does not have; the first of the roster stands in.
   const content::Character* Character = nullptr;
   std::vector<CarEntry> Classes;
   double Skill = 1;

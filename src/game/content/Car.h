@@ -18,6 +18,8 @@ struct Tuning {
 
 class Car final : public GarageItem {
  public:
+  static constexpr int DefaultPrice = 1000;
+
   Car(const Environment& environment, const std::string& name);
 
   const Tuning& AddTuning(Tuning tuning);

@@ -60,9 +60,11 @@ class Content {
   /// `GameMode::Win` of the active mode; false without one.
   bool ActiveGameMode_Win(int place, double score, bool testOnly);
 
-  /// Fills `GameData` and `RaceConfig` from the player's choices and counts the start for the car and the
-  /// driver. Without a current stunt it logs a line, changes nothing and gives false.
+  /// Fills `GameData` and `RaceConfig` from the player's choices and counts the start.
+  /// Without a current stunt it logs a line, changes nothing and gives false.
   [[nodiscard]] bool SetUpRun(RunStarter starter);
+  /// Counts a start for the active mode, its selected car and the selected driver.
+  void CountRunStart();
 
   /// Each gives null or nothing for an unknown name. A driver goes by its `RealName`.
   [[nodiscard]] std::optional<StuntPlace> FindStunt(std::string_view name) const;
@@ -93,6 +95,7 @@ class Content {
   std::vector<CarClass*> CarClasses{&MuscleCar};
   /// The drivers that the player can choose.
   std::vector<Character*> Characters;
+  /// Always one of `Characters`.
   Character* SelectedCharacter = nullptr;
 
   GameMode Hurlbolt;

@@ -72,7 +72,7 @@ class GarageItem : public ShopItem, public core::SavegameRecord {
   /// Logs a line when there are none.
   [[nodiscard]] bool HasPaints() const;
 
-  const Kind& Traits;
+  Kind Traits;
   std::string PaintStem;
 };
 
