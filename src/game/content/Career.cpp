@@ -13,9 +13,13 @@
 namespace content {
 
 CareerRace::CareerRace(Content& content)
-    : Character(content.FindCharacter("Player01")), AIPlayers(&content.Career.AIPlayers), Catalogue(&content) {}
+    : Character(content.FindCharacter("Player01")),
+      AIPlayers(&content.Career.AIPlayers),
+      Catalogue(&content) {}
 
-void CareerRace::SetChapter(std::string_view name) { Chapter = GameMode ? GameMode->FindChapter(name) : nullptr; }
+void CareerRace::SetChapter(std::string_view name) {
+  Chapter = GameMode ? GameMode->FindChapter(name) : nullptr;
+}
 
 void CareerRace::SetRace(std::string_view name) { Race = Chapter ? Chapter->FindRace(name) : nullptr; }
 

@@ -81,9 +81,13 @@ Character* Content::FindCharacter(std::string_view name) {
   return FindBy(AllCharacters, &Character::RealName, name);
 }
 
-ShopPackage* Content::FindPackage(std::string_view name) { return FindBy(AllPackages, &ShopPackage::Name, name); }
+ShopPackage* Content::FindPackage(std::string_view name) {
+  return FindBy(AllPackages, &ShopPackage::Name, name);
+}
 
-ShopUpgradeItem* Content::FindUpgrade(std::string_view name) const { return EntryNamed(ShopUpgradeItems, name); }
+ShopUpgradeItem* Content::FindUpgrade(std::string_view name) const {
+  return EntryNamed(ShopUpgradeItems, name);
+}
 
 GameMode* Content::FindMPGameMode(std::string_view name) const {
   for (const auto& mode : MPGameModes) {

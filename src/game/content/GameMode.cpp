@@ -67,7 +67,8 @@ void GameMode::AddCarClass(CarClass& carClass) {
   Env.UnlockPopups.push_back(core::FormatText(Env.Translate("Class_unlock_4all"),
                                               {Env.Translate(carClass.Title), Env.Translate(Title)}));
   CarClasses.push_back(&carClass);
-  CarClassSelection.push_back({EntryAt(carClass.Cars.empty() ? carClass.UnrestrictedCars : carClass.Cars, 0)});
+  CarClassSelection.push_back(
+      {EntryAt(carClass.Cars.empty() ? carClass.UnrestrictedCars : carClass.Cars, 0)});
   if (!SelectedClass) {
     SelectedClass = &carClass;
   }

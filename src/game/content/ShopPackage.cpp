@@ -14,7 +14,8 @@ namespace {
 constexpr int DefaultPrice = 2000;
 
 Paint* PaintAt(GarageItem& owner, int position) {
-  return position >= 1 && position <= std::ssize(owner.ShopPaints) ? &owner.ShopPaints[position - 1] : nullptr;
+  return position >= 1 && position <= std::ssize(owner.ShopPaints) ? &owner.ShopPaints[position - 1]
+                                                                   : nullptr;
 }
 
 bool BuyPaint(Paint* paint) {

@@ -78,7 +78,8 @@ std::vector<AIPlayer> MakeAIRoster(Content& content) {
     AIPlayer& player = roster.emplace_back(fmt::format("AIPlayer{:02}", position + 1),
                                            content.FindCharacter(fmt::format("Player{:02}", row.Driver)));
     const auto addCar = [&](const char* className, int car, int paint) {
-      player.AddCar(content.FindCarClass(className), content.FindCar(fmt::format("WreckonCar{:02}", car)), paint);
+      player.AddCar(content.FindCarClass(className), content.FindCar(fmt::format("WreckonCar{:02}", car)),
+                    paint);
     };
     player.SetSkill(row.Skill);
     addCar(row.OwnClass, row.OwnCar, row.OwnPaint);

@@ -8,7 +8,8 @@
 namespace content {
 namespace {
 
-constexpr std::array SingleCars{"WreckonCar13", "WreckonCar14", "WreckonCar16", "WreckonCar35", "WreckonCar09"};
+constexpr std::array SingleCars{"WreckonCar13", "WreckonCar14", "WreckonCar16", "WreckonCar35",
+                                "WreckonCar09"};
 constexpr std::array SingleDrivers{"Player05", "Player23", "Player24", "Player25", "Player33"};
 
 struct ThemeRow {
@@ -111,7 +112,8 @@ void AddCharacters(Content& content, ShopPackage& package, const auto& names) {
 }
 
 void AddTheme(Content& content, const ThemeRow& row) {
-  ShopPackage& theme = MakeDetailedPackage(content, row.Stem, ThemePrice, [](int line) { return line % 2 == 1; });
+  ShopPackage& theme =
+      MakeDetailedPackage(content, row.Stem, ThemePrice, [](int line) { return line % 2 == 1; });
   AddCharacters(content, theme, row.Drivers);
   AddVehicles(content, theme, row.Cars);
   theme.AddChapter(*content.Hurlbolt.GetChapter(row.Chapter));
