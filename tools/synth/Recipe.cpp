@@ -1,6 +1,7 @@
 #include "Recipe.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -141,14 +142,13 @@ class Studio {
   }
 
   void PlayTrack(pugi::xml_node track) {
-    File.AllowOnly(track, {"instrument", "at", "repeat", "steps", "transpose", "gain", "pan"});
+    File.AllowOnly(track, {"instrument", "at", "repeat", "steps", "gain", "pan"});
     const auto instrument = Kit.find(File.Required(track, "instrument"));
     if (instrument == Kit.end()) {
       File.Fail(track, "no such instrument");
     }
     const Pattern pattern = ReadPattern(File, track);
     const double step = Beat / File.Number(track, "steps", 2);
-    const double transposition = std::exp2(File.Number(track, "transpose", 0) / 12);
     const double gain = File.Number(track, "gain", 1);
     const double pan = File.Number(track, "pan", 0);
 
@@ -156,8 +156,7 @@ class Studio {
       for (const Note& note : pattern.Notes) {
         for (const double hertz : note.Chord) {
           for (const Layer& layer : instrument->second) {
-            Play(layer, start + note.Start * step, hertz * transposition, note.Length * step,
-                 gain * note.Gain, pan);
+            Play(layer, start + note.Start * step, hertz, note.Length * step, gain * note.Gain, pan);
           }
         }
       }
