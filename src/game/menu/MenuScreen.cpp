@@ -1,5 +1,6 @@
 #include "game/menu/MenuScreen.h"
 
+#include "game/content/Content.h"
 #include "game/core/KeyListeners.h"
 #include "game/core/Palette.h"
 #include "game/menu/Dispatch.h"
@@ -45,6 +46,10 @@ void MenuScreen::Leave(ScreenId target) {
   FadeOut();
   Game.Menus.ScrapClose();
   Game.Navigator.Open(target, Id);
+}
+
+void MenuScreen::UpdateCoincount() {
+  Menu->Child("Details_Text_Coins_LEFT")->SetText(std::to_string(Game.Content.TapJoy.GetCoinCount()));
 }
 
 void MenuScreen::OnEnterKey(std::function<void()> action) {

@@ -1,0 +1,209 @@
+#include "host/net/HttpTransport.h"
+
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "host/net/Address.h"
+#include "host/net/LocalScoreService.h"
+#include "host/net/Reporter.h"
+#include "platform/Log.h"
+
+namespace host {
+
+/// A request is two transfers, because its path and form are known only once the connection is open: the
+/// first opens a socket, and the second posts over that socket.
+class HttpTransport::Connection : public platform::HttpConnection {
+ public:
+  explicit Connection(HttpTransport& transport) : Transport(transport), Events(transport.Calls) {}
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection() override { Close(); }
+
+  void Connect(std::string_view host, int port, Callbacks callbacks) override {
+    Close();
+    Events.Use(std::move(callbacks));
+    if (host.empty()) {
+      Status = State::Local;
+      Events.Report(&Callbacks::Connected);
+      return;
+    }
+    const auto address = ParseAddress(host, port);
+    if (!address) {
+      Fail(fmt::format("\"{}\" is no host name", host));
+      return;
+    }
+    const bool isV6 = address->Name.find(':') != std::string::npos;
+    Origin = fmt::format("http://{}:{}", isV6 ? "[" + address->Name + "]" : address->Name, address->Port);
+    Deadline = Clock::now() + Transport.Patience;
+    Status = State::Opening;
+    StartTransfer("/");
+    curl_easy_setopt(Transfer, CURLOPT_CONNECT_ONLY, 1L);
+  }
+
+  void Disconnect() override {
+    if (Status != State::Closed) {
+      Close();
+      Events.Report(&Callbacks::Disconnected);
+    }
+  }
+
+  void Send(std::string_view path, std::string_view form) override {
+    if (Status == State::Local) {
+      const auto reply = Transport.LocalScores.Answer(path, form);
+      reply ? Succeed(*reply) : Fail("the local scores cannot answer");
+    } else if (Status == State::Open) {
+      Post(path, form);
+    }
+  }
+
+  void TransferEnded(CURLcode result) {
+    long status = 0;
+    curl_easy_getinfo(Transfer, CURLINFO_RESPONSE_CODE, &status);
+    if (result != CURLE_OK) {
+      Fail(result == CURLE_WRITE_ERROR ? "the reply is too long" : curl_easy_strerror(result));
+    } else if (Status == State::Opening) {
+      KeepSocket();
+    } else if (status / 100 != 2) {
+      Fail(fmt::format("the server answered with status {}", status));
+    } else {
+      Succeed(std::move(Reply));
+    }
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  enum class State { Closed, Local, Opening, Open, Posting };
+
+  void StartTransfer(std::string_view path) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - Clock::now());
+    CURLM* multi = Transport.Multi();
+    Transfer = curl_easy_init();
+    curl_easy_setopt(Transfer, CURLOPT_URL, (Origin + std::string(path)).c_str());
+    curl_easy_setopt(Transfer, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(Transfer, CURLOPT_TIMEOUT_MS, std::max<long>(left.count(), 1));
+    curl_easy_setopt(Transfer, CURLOPT_PROXY, "");
+    curl_easy_setopt(Transfer, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(Transfer, CURLOPT_FORBID_REUSE, 1L);
+    // Dropping a transfer must not wait for a name look-up that is still running.
+    curl_easy_setopt(Transfer, CURLOPT_QUICK_EXIT, 1L);
+    curl_multi_add_handle(multi, Transfer);
+  }
+
+  void KeepSocket() {
+    curl_socket_t opened = CURL_SOCKET_BAD;
+    curl_easy_getinfo(Transfer, CURLINFO_ACTIVESOCKET, &opened);
+    Socket = fcntl(opened, F_DUPFD_CLOEXEC, 0);
+    EndTransfer();
+    if (Socket == CURL_SOCKET_BAD) {
+      Fail("the connection was closed at once");
+      return;
+    }
+    Status = State::Open;
+    Events.Report(&Callbacks::Connected);
+  }
+
+  void Post(std::string_view path, std::string_view form) {
+    const curl_opensocket_callback handOver = [](void* self, curlsocktype, curl_sockaddr*) {
+      return std::exchange(static_cast<Connection*>(self)->Socket, CURL_SOCKET_BAD);
+    };
+    const curl_sockopt_callback isOpen = [](void*, curl_socket_t, curlsocktype) {
+      return CURL_SOCKOPT_ALREADY_CONNECTED;
+    };
+    const curl_write_callback collect = [](char* data, size_t /*one*/, size_t size, void* reply) -> size_t {
+      std::string& body = *static_cast<std::string*>(reply);
+      if (body.size() + size > MaxMessageSize) {
+        return 0;
+      }
+      body.append(data, size);
+      return size;
+    };
+
+    Status = State::Posting;
+    Reply.clear();
+    StartTransfer(path);
+    curl_easy_setopt(Transfer, CURLOPT_COPYPOSTFIELDS, std::string(form).c_str());
+    curl_easy_setopt(Transfer, CURLOPT_OPENSOCKETFUNCTION, handOver);
+    curl_easy_setopt(Transfer, CURLOPT_OPENSOCKETDATA, this);
+    curl_easy_setopt(Transfer, CURLOPT_SOCKOPTFUNCTION, isOpen);
+    curl_easy_setopt(Transfer, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(Transfer, CURLOPT_WRITEDATA, &Reply);
+  }
+
+  void Succeed(std::string reply) {
+    Events.Report(&Callbacks::Received, std::move(reply));
+    Disconnect();
+  }
+
+  void Fail(std::string_view reason) {
+    Close();
+    Transport.Log.Print(fmt::format("^1Game server: {}", reason));
+    Events.Report(&Callbacks::NotConnected);
+  }
+
+  void EndTransfer() {
+    if (Transfer != nullptr) {
+      curl_multi_remove_handle(Transport.Multi(), Transfer);
+      curl_easy_cleanup(std::exchange(Transfer, nullptr));
+    }
+  }
+
+  void Close() {
+    EndTransfer();
+    if (Socket != CURL_SOCKET_BAD) {
+      close(std::exchange(Socket, CURL_SOCKET_BAD));
+    }
+    Status = State::Closed;
+  }
+
+  HttpTransport& Transport;
+  Reporter<Callbacks> Events;
+  State Status = State::Closed;
+  std::string Origin;
+  Clock::time_point Deadline;
+  CURL* Transfer = nullptr;
+  /// Held between the two transfers.
+  curl_socket_t Socket = CURL_SOCKET_BAD;
+  std::string Reply;
+};
+
+HttpTransport::HttpTransport(platform::Log& log, CallQueue& calls, LocalScoreService& localScores,
+                             std::chrono::milliseconds patience)
+    : Log(log), Calls(calls), LocalScores(localScores), Patience(patience) {}
+
+HttpTransport::~HttpTransport() {
+  if (Transfers != nullptr) {
+    curl_multi_cleanup(Transfers);
+    curl_global_cleanup();
+  }
+}
+
+std::unique_ptr<platform::HttpConnection> HttpTransport::CreateConnection() {
+  return std::make_unique<Connection>(*this);
+}
+
+void* HttpTransport::Multi() {
+  if (Transfers == nullptr) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    Transfers = curl_multi_init();
+  }
+  return Transfers;
+}
+
+void HttpTransport::Poll() {
+  if (Transfers == nullptr) {
+    return;
+  }
+  int count = 0;
+  curl_multi_perform(Transfers, &count);
+  while (const CURLMsg* message = curl_multi_info_read(Transfers, &count)) {
+    void* connection = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &connection);
+    static_cast<Connection*>(connection)->TransferEnded(message->data.result);
+  }
+}
+
+}  // namespace host
