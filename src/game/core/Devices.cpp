@@ -17,28 +17,29 @@ constexpr double NoticeableRise = 0.1;
 
 }  // namespace
 
-Devices::Devices(const platform::Services& host) : Host(host), Joystick(&JoystickModules().front()) {
-  Host.Modules.Define("InputDevices\\Input", [this] {
+Devices::Devices(platform::Modules& modules, platform::Variables& variables, const platform::Input& input)
+    : Variables(variables), Input(input), Joystick(&JoystickModules().front()) {
+  modules.Define("InputDevices\\Input", [this, &modules] {
     for (const std::string_view device : FixedDevices) {
-      Host.Modules.Run(fmt::format("InputDevices\\{}", device));
+      modules.Run(fmt::format("InputDevices\\{}", device));
     }
     JoystickPressures.clear();
   });
   for (const JoystickModule& joystick : JoystickModules()) {
-    Host.Modules.Define(joystick.ModuleName(), [this, &joystick] { Joystick = &joystick; });
+    modules.Define(joystick.ModuleName(), [this, &joystick] { Joystick = &joystick; });
   }
 }
 
 void Devices::configuredevice(std::string_view instanceId) {
-  Host.Variables.Set(fmt::format("{}_Configured", instanceId), "1");
+  Variables.Set(fmt::format("{}_Configured", instanceId), "1");
   for (const auto& [slot, key] : Joystick->Bindings()) {
-    Host.Variables.Set(fmt::format("{}_{}", instanceId, slot), key);
+    Variables.Set(fmt::format("{}_{}", instanceId, slot), key);
   }
 }
 
 void Devices::CheckPressure() {
   for (platform::KeyCode key = platform::FirstJoystickKey; key <= platform::LastJoystickKey; ++key) {
-    JoystickPressures[key] = Host.Input.Pressure(key);
+    JoystickPressures[key] = Input.Pressure(key);
   }
 }
 
@@ -50,7 +51,7 @@ bool Devices::PressureChanged(platform::KeyCode key) {
   if (reading == JoystickPressures.end()) {
     return false;
   }
-  const double now = Host.Input.Pressure(key);
+  const double now = Input.Pressure(key);
   return now - std::exchange(reading->second, now) > NoticeableRise;
 }
 

@@ -14,7 +14,8 @@ struct JoystickModule;
 /// joysticks' modules, so it must live as long as modules are run.
 class Devices {
  public:
-  explicit Devices(const platform::Services& host);
+  Devices(platform::Modules& modules, platform::Variables& variables, const platform::Input& input);
+  explicit Devices(const platform::Services& host) : Devices(host.Modules, host.Variables, host.Input) {}
   Devices(const Devices&) = delete;
   Devices& operator=(const Devices&) = delete;
 
@@ -27,7 +28,8 @@ class Devices {
   [[nodiscard]] bool PressureChanged(platform::KeyCode key);
 
  private:
-  const platform::Services& Host;
+  platform::Variables& Variables;
+  const platform::Input& Input;
   const JoystickModule* Joystick;
   std::map<platform::KeyCode, double> JoystickPressures;
 };

@@ -19,6 +19,8 @@ using platform::SoundGroup;
 
 constexpr std::string_view MusicFile = "Music.wav";
 constexpr std::size_t HistoryLength = 1024;
+/// Copies of a sound that start in the same frame, ten pins for one, only add up to a blast.
+constexpr int MaxCopiesAtOnce = 2;
 
 constexpr std::size_t Index(SoundGroup group) { return static_cast<std::size_t>(group); }
 
@@ -65,10 +67,11 @@ void SoundService::Update(double elapsedTime, platform::Vector listener) {
   if (Device) {
     Device->Reap();
   }
+  std::map<const Clip*, int> copies;
   for (const auto& sound : Loaded) {
     if (sound->TakeStart()) {
       Record(sound->Contents().File);
-      if (Device && sound->IsPlaying()) {
+      if (Device && sound->IsPlaying() && ++copies[&sound->Contents()] <= MaxCopiesAtOnce) {
         Device->Play(sound->MakeVoice(LoudnessOf(*sound)));
       }
     }
