@@ -19,6 +19,11 @@ auto* FindBy(auto& items, auto field, std::string_view name) {
 }  // namespace
 
 Content::Content(const platform::Services& host, core::Random& random, core::SavegameRecord& facebookBlock)
+    : Content(HostServices{host.System, host.Log, host.Files, host.Variables, host.Texts, host.Textures,
+                           host.Steam, host.EntryPoints},
+              random, facebookBlock) {}
+
+Content::Content(const HostServices& host, core::Random& random, core::SavegameRecord& facebookBlock)
     : Env{host, UnlockPopups},
       MuscleCar(Env, "MuscleCar"),
       Hurlbolt(Env, "Hurlbolt", [this] { WriteGameSettings(); }),

@@ -44,6 +44,7 @@ class Content {
  public:
   /// Builds the catalogue as a new player finds it and installs the hooks of coins and bowling pins.
   /// `facebookBlock` is not used before the first read or write of the savegame.
+  Content(const HostServices& host, core::Random& random, core::SavegameRecord& facebookBlock);
   Content(const platform::Services& host, core::Random& random, core::SavegameRecord& facebookBlock);
   ~Content();
 

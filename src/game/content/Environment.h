@@ -9,9 +9,21 @@
 
 namespace content {
 
+/// The few services of the host that content needs: it runs without a window, layouts or a world.
+struct HostServices {
+  platform::System& System;
+  platform::Log& Log;
+  platform::Files& Files;
+  platform::Variables& Variables;
+  platform::Texts& Texts;
+  platform::Textures& Textures;
+  platform::SteamBridge& Steam;
+  platform::EntryPoints& EntryPoints;
+};
+
 /// What every piece of content works with: the host, and the queue in which unlocks are announced.
 struct Environment {
-  const platform::Services& Host;
+  HostServices Host;
   std::deque<std::string>& UnlockPopups;
 
   [[nodiscard]] std::string Translate(std::string_view key) const;
