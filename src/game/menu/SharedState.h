@@ -7,7 +7,6 @@
 #include "game/menu/ShopSelection.h"
 #include "platform/Garage.h"
 #include "platform/Textures.h"
-#include "platform/UserId.h"
 
 namespace content {
 class Chapter;
@@ -43,10 +42,6 @@ struct SharedState : ScreenMemory {
   bool TutorialMode = false;
   content::Chapter* Tutorial_PrevActiveChapter = nullptr;
   content::Mission* Tutorial_PrevActiveRace = nullptr;
-
-  /// The lobby of a multiplayer run, and its server: the only user whose commands the run obeys.
-  platform::LobbyId Lobby = 0;
-  platform::UserId LobbyServer = 0;
 
   /// The virtual width as the last screen that cares found it.
   double Resolutie = 0;

@@ -1,0 +1,87 @@
+#include "host/world/camera/FollowCamera.h"
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <numbers>
+
+#include "host/world/Placements.h"
+#include "host/world/level/Level.h"
+#include "host/world/physics/Simulation.h"
+
+namespace host {
+namespace {
+
+constexpr float HalfTurn = std::numbers::pi_v<float>;
+constexpr float DrivingRate = 7;
+constexpr float FlightRate = 3.2F;
+constexpr float LandedRate = 1.6F;
+constexpr float BaseFieldOfView = 52;
+/// Degrees of view gained for each unit of speed.
+constexpr float SpeedZoom = 0.014F;
+/// Below this speed the camera moves in front of what would hide the driver; above, that passes by itself.
+constexpr float DodgeSpeed = 300;
+constexpr float NearestDistance = 35;
+
+float YawOf(const glm::vec3& direction) { return std::atan2(direction.x, direction.z); }
+
+float Turn(float from, float to) { return std::remainder(to - from, 2 * HalfTurn); }
+
+}  // namespace
+
+FollowCamera::Boom FollowCamera::BehindCar(const Subject& subject, DrivingView mode) {
+  const bool far = mode == DrivingView::Far;
+  const float climb = std::asin(std::clamp(subject.Heading.y, -1.F, 1.F));
+  return {.Yaw = YawOf(subject.Heading),
+          .Pitch = glm::radians(far ? 15.F : 10.F) - climb * (climb > 0 ? 0.3F : 0.8F),
+          .Distance = far ? 140.F : 80.F,
+          .Lift = far ? 32.F : 26.F,
+          .FieldOfView = BaseFieldOfView + SpeedZoom * subject.Speed};
+}
+
+FollowCamera::Boom FollowCamera::BehindDriver(const Subject& subject) const {
+  const float heading = YawOf(subject.Heading);
+  if (subject.Landed) {
+    return {heading - glm::radians(20.F), glm::radians(22.F), 125, 6, BaseFieldOfView};
+  }
+  const glm::vec3 toTarget = Plan.Target - subject.Position;
+  const float ahead = glm::dot(toTarget, Direction(heading, 0));
+  // Close to the target and beyond it, its bearing swings about too fast to follow.
+  const float regard = glm::smoothstep(0.F, 300.F, ahead);
+  const float aside = std::clamp(Turn(heading, YawOf(toTarget)), -0.5F, 0.5F);
+  const float below = std::atan2(-toTarget.y, std::hypot(toTarget.x, toTarget.z));
+  const float pitch = std::clamp(below + glm::radians(9.F), glm::radians(4.F), glm::radians(50.F));
+  return {heading + aside * 0.6F * regard, std::lerp(glm::radians(20.F), pitch, regard), 62, 9,
+          BaseFieldOfView + SpeedZoom * std::min(subject.Speed, 900.F) / 2};
+}
+
+View FollowCamera::Follow(const Subject& subject, DrivingView mode, float seconds) {
+  Boom wanted = subject.Thrown ? BehindDriver(subject) : BehindCar(subject, mode);
+  float rate = !subject.Thrown ? DrivingRate : subject.Landed ? LandedRate : FlightRate;
+  if (subject.Thrown && subject.Speed < DodgeSpeed) {
+    const glm::vec3 from = subject.Position + Up * 4.F;
+    if (const auto hit = World.Cast(from, from - Direction(Now.Yaw, -Now.Pitch) * wanted.Distance)) {
+      wanted.Distance = std::max(wanted.Distance * hit->Fraction * 0.85F, NearestDistance);
+      wanted.Pitch = glm::radians(45.F);
+      rate = DrivingRate;
+    }
+  }
+
+  const float share = Settled ? Ease(rate, seconds) : 1;
+  Settled = true;
+  Now.Yaw += Turn(Now.Yaw, wanted.Yaw) * share;
+  Now.Pitch = std::lerp(Now.Pitch, wanted.Pitch, share);
+  Now.Distance = std::lerp(Now.Distance, wanted.Distance, share);
+  Now.Lift = std::lerp(Now.Lift, wanted.Lift, share);
+  Now.FieldOfView = std::lerp(Now.FieldOfView, wanted.FieldOfView, share);
+
+  if (!subject.Thrown && mode == DrivingView::Driver && !subject.LooksBack) {
+    return {subject.Eyes, subject.Eyes + subject.Heading * 100.F - Up * 6.F, Now.FieldOfView};
+  }
+  const glm::vec3 look = subject.Position + Up * Now.Lift;
+  const float yaw = Now.Yaw + (subject.LooksBack ? HalfTurn : 0);
+  return {look - Direction(yaw, -Now.Pitch) * Now.Distance, look, Now.FieldOfView};
+}
+
+}  // namespace host

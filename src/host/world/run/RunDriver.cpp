@@ -1,0 +1,291 @@
+#include "host/world/run/RunDriver.h"
+
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/matrix.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+
+#include "host/scene/DriverModel.h"
+#include "host/scene/Scene.h"
+#include "host/world/Placements.h"
+#include "host/world/camera/View.h"
+#include "host/world/level/Level.h"
+#include "host/world/run/CoursePiece.h"
+#include "host/world/run/FlightPose.h"
+#include "host/world/run/RunCar.h"
+#include "host/world/run/Show.h"
+#include "platform/LevelSession.h"
+
+namespace host {
+namespace {
+
+constexpr std::size_t HeadBone = 2;
+constexpr float UsualGravity = 500;
+/// A car slower than this throws the way it points, a faster one the way it goes.
+constexpr float CoastingSpeed = 60;
+constexpr float MaxElevation = 1.4F;
+/// In radians a second.
+constexpr float Somersault = 3.2F;
+
+/// Steering is an acceleration that lasts for that many game seconds in all.
+constexpr float SteeringPush = 140;
+constexpr float SteeringSeconds = 2.2F;
+constexpr float SteeringRate = 14;
+/// Under the usual gravity. Under another, a jump is scaled so that it rises as high.
+constexpr float JumpSpeed = 260;
+constexpr float JumpPushAhead = 50;
+/// The key that threw him may still be bouncing.
+constexpr int TicksBeforeJump = 6;
+
+/// A bone's change of speed within a tick: below the first it is no hit, at the second the hardest.
+constexpr float SoftJolt = 110;
+constexpr float HardJolt = 700;
+constexpr double HardestHit = 1000000;
+constexpr int RecoveryTicks = 20;
+
+constexpr float RestSpeed = 28;
+constexpr int TouchMemoryTicks = 12;
+/// Rates at which a slide dies away on top of plain friction, which does little under low gravity.
+constexpr float SlideDamping = 0.7F;
+constexpr float LowGravitySlideDamping = 3;
+constexpr float SwallowRate = 9;
+
+}  // namespace
+
+RunDriver::RunDriver(const DriverModel& model, RunCar& car, const Level& level, Simulation& simulation,
+                     Show& show, const StageServices& services)
+    : Model(model),
+      Car(car),
+      Plan(level),
+      World(simulation),
+      Effects(show),
+      Services(services),
+      Wind(services.Sounds.Loop("Audio/Wind.wav")) {}
+
+BoneMatrices RunDriver::SeatedAt(const glm::mat4& car) const {
+  return PlaceBones(SeatedPose(), car * Car.Seat());
+}
+
+glm::vec3 RunDriver::ThrowVelocity(float degrees) const {
+  const glm::vec3 nose = Car.Placement()[2];
+  const glm::vec3 velocity = Car.Velocity();
+  const bool coasts = glm::dot(velocity, nose) > CoastingSpeed;
+  const glm::vec3 way = coasts ? glm::normalize(velocity) : nose;
+  const float speed = coasts ? glm::length(velocity) : std::max(glm::dot(velocity, nose), 0.F);
+  const float elevation = std::asin(std::clamp(way.y, -1.F, 1.F)) + glm::radians(degrees);
+  return Direction(std::atan2(way.x, way.z), std::min(elevation, MaxElevation)) * (speed + LaunchPush);
+}
+
+void RunDriver::Launch(double degrees) {
+  Services.Physics.SetTimeScale(1);
+  if (Thrown || Killed) {
+    return;
+  }
+  const glm::vec3 velocity = ThrowVelocity(static_cast<float>(degrees));
+  Forward = Direction(std::atan2(velocity.x, velocity.z), 0);
+  Doll = std::make_unique<Ragdoll>(World, PlaceBones(SeatedPose(), Unscaled(Car.Placement() * Car.Seat())),
+                                   velocity);
+  Doll->Tumble(glm::cross(Up, Forward) * Somersault + Forward * 0.5F);
+  Now = Before = Doll->Bones();
+  PositionNow = PositionBefore = Doll->Position();
+  Thrown = true;
+  Car.Abandon();
+  Services.Sounds.Play("Audio/Eject.wav");
+  Effects.Emit(fx::Smoke, {PositionNow, Up, Car.Velocity() * 0.8F, 0.7F});
+}
+
+void RunDriver::Kill() {
+  Killed = true;
+  Car.Abandon();
+}
+
+platform::Matrix RunDriver::BoneMatrix(std::string_view bone) const {
+  return platform::Matrix(Plan.Origin *
+                          (Thrown ? Now : SeatedAt(Car.Placement()))[FindBone(bone).value_or(0)]);
+}
+
+void RunDriver::PlaySound(std::string_view pattern) { Services.Sounds.Play(pattern); }
+
+void RunDriver::BeginTick(const Controls& controls, bool jump, float seconds, float step) {
+  if (!Thrown) {
+    return;
+  }
+  ++FlightTicks;
+  Before = Now;
+  PositionBefore = PositionNow;
+  ApplySteering(Killed || !IsFree() ? Controls{} : controls, seconds, step);
+  if (!Doll) {
+    return;
+  }
+  if (Held) {
+    Doll->Pin(Held->Bone, Moved(Held->By->Displacement(), Held->Point));
+  } else if (jump && !Killed && Jumps > 0 && FlightTicks > TicksBeforeJump) {
+    Jump();
+  }
+  Doll->Strike(FlightPose(static_cast<float>(FlightTicks) / 60), Landed || Killed ? 0 : 1);
+  Approach = Doll->Velocity();
+}
+
+void RunDriver::ApplySteering(const Controls& controls, float seconds, float step) {
+  glm::vec3 asked{controls.DriverLeft, 0, -controls.DriverForward};
+  asked *= SteeringLeft > 0 ? 1 / std::max(glm::length(asked), 1.F) : 0;
+  Steering = glm::mix(Steering, asked, Ease(SteeringRate, seconds));
+  SteeringLeft = std::max(SteeringLeft - glm::length(asked) * seconds / SteeringSeconds, 0.F);
+  Push((glm::cross(Up, Forward) * asked.x - Forward * asked.z) * SteeringPush * step);
+}
+
+void RunDriver::Jump() {
+  --Jumps;
+  const float scale = std::sqrt(std::max(World.Gravity(), 1.F) / UsualGravity);
+  const glm::vec3 velocity = Doll->Velocity();
+  Fling(glm::vec3(velocity.x, std::max(velocity.y, 0.F) + JumpSpeed * scale, velocity.z) +
+        Forward * JumpPushAhead * scale);
+  Services.Sounds.Play("Audio/Jump.wav");
+  Effects.Emit(fx::Smoke, {PositionNow, -Up, velocity * 0.8F, 0.8F});
+}
+
+std::vector<BodyHit> RunDriver::EndTick(std::span<const Contact> contacts, float seconds, float step) {
+  if (!Thrown) {
+    return {};
+  }
+  if (Doll) {
+    Now = Doll->Bones();
+    PositionNow = Doll->Position();
+  } else {
+    Shrink(seconds);
+  }
+  Settle(contacts, seconds, step);
+  return TakeHits(contacts);
+}
+
+void RunDriver::Shrink(float seconds) {
+  const float share = Ease(SwallowRate, seconds);
+  const glm::vec3 from = PositionNow;
+  PositionNow = glm::mix(from, Held->By->Center(), share);
+  const glm::mat4 change =
+      glm::translate(glm::scale(glm::translate(glm::mat4(1), PositionNow), glm::vec3(1 - share / 2)), -from);
+  for (glm::mat4& bone : Now) {
+    bone = change * bone;
+  }
+}
+
+std::vector<BodyHit> RunDriver::TakeHits(std::span<const Contact> contacts) {
+  std::array<float, BoneCount> jolts{};
+  const Contact* hardest = nullptr;
+  for (const Contact& contact : contacts) {
+    const auto bone = static_cast<std::size_t>(contact.First.Index);
+    if (contact.First.Is == Role::Bone && FlightTicks >= Recovered[bone]) {
+      jolts[bone] += contact.Jolt;
+      hardest = hardest == nullptr || contact.Jolt > hardest->Jolt ? &contact : hardest;
+    }
+  }
+
+  std::vector<BodyHit> hits;
+  float worst = 0;
+  for (std::size_t bone = 0; bone < BoneCount; ++bone) {
+    const float force = std::min((jolts[bone] - SoftJolt) / (HardJolt - SoftJolt), 1.F);
+    if (force > 1.F / 40) {
+      Recovered[bone] = FlightTicks + RecoveryTicks;
+      hits.push_back({Skeleton[bone].Name, force * HardestHit});
+      worst = std::max(worst, force);
+    }
+  }
+  if (!hits.empty()) {
+    Landed = true;
+    Services.Sounds.Play("Audio/Thump*.wav", 0.35F + 0.65F * worst, 1.15F - 0.25F * worst);
+    Effects.Emit(fx::Dust, {hardest->Position, hardest->Normal, Velocity() * 0.25F, 0.6F + worst});
+    if (worst > 0.7F) {
+      Effects.Emit(fx::Sparks, {hardest->Position, hardest->Normal});
+    }
+  }
+  return Killed ? std::vector<BodyHit>() : hits;
+}
+
+void RunDriver::Settle(std::span<const Contact> contacts, float seconds, float step) {
+  for (const Contact& contact : contacts) {
+    if (contact.First.Is == Role::Bone) {
+      const bool loose = contact.Second.Is == Role::Prop;
+      LastTouch = FlightTicks;
+      GroundVelocity = loose ? glm::vec3(0) : contact.SecondVelocity;
+      GroundFriction = loose || contact.Normal.y < 0.5F ? 0 : contact.SecondFriction / Feel().Friction;
+    }
+  }
+  const bool touches = FlightTicks - LastTouch < TouchMemoryTicks;
+  const glm::vec3 slide = Velocity() - GroundVelocity;
+  if (touches) {
+    const float weight = std::min(World.Gravity() / UsualGravity, 1.F);
+    const float damping = std::lerp(LowGravitySlideDamping, SlideDamping, weight) * GroundFriction;
+    Push(-slide * Ease(damping, step));
+  }
+  const bool still = Held || (touches && glm::length(slide) < RestSpeed);
+  Stillness = still ? std::min(Stillness + seconds, 1.F) : 0;
+  Landed = Landed || still;
+}
+
+void RunDriver::Push(const glm::vec3& change) {
+  if (IsFree()) {
+    Doll->Push(change);
+  }
+}
+
+void RunDriver::Fling(const glm::vec3& velocity) {
+  if (IsFree()) {
+    Doll->Throw(velocity);
+    Doll->Tumble(glm::cross(Up, Forward) * Somersault * 1.6F);
+    Landed = false;
+    LastTouch = FlightTicks - TouchMemoryTicks;
+  }
+}
+
+void RunDriver::Stick(const CoursePiece& piece, std::size_t bone) {
+  if (IsFree()) {
+    Doll->Throw(glm::vec3(0));
+    Held = {&piece, bone, Moved(glm::inverse(piece.Displacement()), Doll->CenterOf(bone))};
+  }
+}
+
+void RunDriver::Swallow(const CoursePiece& piece) {
+  if (IsFree()) {
+    Doll.reset();
+    Held = {&piece, 0, {}};
+  }
+}
+
+void RunDriver::Update(float blend, bool paused) {
+  if (!Thrown) {
+    ShownBones = SeatedAt(Car.ShownPlacement());
+    return;
+  }
+  for (std::size_t bone = 0; bone < BoneCount; ++bone) {
+    ShownBones[bone] = Between(Before[bone], Now[bone], blend);
+  }
+  Shown = glm::mix(PositionBefore, PositionNow, blend);
+  const float rush = std::min(glm::length(Velocity()) / Vehicle::TopBoostSpeed, 1.F);
+  Wind.Set(paused || Killed ? 0 : rush * 0.7F, 0.7F + rush * 0.6F);
+}
+
+glm::vec3 RunDriver::ShownEyes() const { return Moved(ShownBones[HeadBone], {0, 4, 1}); }
+
+void RunDriver::Draw(Scene& scene) const {
+  constexpr float smallestShown = 0.05F;
+  if (glm::length(ShownBones.front()[1]) > smallestShown) {
+    Model.AddTo(scene, ShownBones);
+  }
+}
+
+void RunDriver::DrawAim(Scene& scene, float degrees) const {
+  constexpr int dots = 9;
+  constexpr float spacing = 24;
+  const glm::vec3 velocity = ThrowVelocity(degrees);
+  for (int dot = 1; dot <= dots; ++dot) {
+    const auto place = static_cast<float>(dot);
+    const float seconds = place * spacing / glm::length(velocity);
+    scene.Sprites.push_back({.Position = glm::vec3(ShownBones[HeadBone][3]) +
+                                         (velocity - Up * Plan.Gravity * seconds / 2.F) * seconds,
+                             .Radius = 1.2F + place * 0.25F,
+                             .Color = {1, 1, 1, 1 - place / (dots + 4)}});
+  }
+}
+
+}  // namespace host
