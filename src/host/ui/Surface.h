@@ -1,0 +1,15 @@
+#pragma once
+
+#include <SDL_surface.h>
+
+#include <memory>
+
+namespace host::ui {
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+
+using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+}  // namespace host::ui
