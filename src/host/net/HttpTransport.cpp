@@ -87,7 +87,7 @@ class HttpTransport::Connection : public platform::HttpConnection {
     curl_easy_setopt(Transfer, CURLOPT_TIMEOUT_MS, std::max<long>(left.count(), 1));
     curl_easy_setopt(Transfer, CURLOPT_PROXY, "");
     curl_easy_setopt(Transfer, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(Transfer, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(Transfer, CURLOPT_FRESH_CONNECT, 1L);
     // Dropping a transfer must not wait for a name look-up that is still running.
     curl_easy_setopt(Transfer, CURLOPT_QUICK_EXIT, 1L);
     curl_multi_add_handle(multi, Transfer);
@@ -126,6 +126,7 @@ class HttpTransport::Connection : public platform::HttpConnection {
     Reply.clear();
     StartTransfer(path);
     curl_easy_setopt(Transfer, CURLOPT_COPYPOSTFIELDS, std::string(form).c_str());
+    curl_easy_setopt(Transfer, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(Transfer, CURLOPT_OPENSOCKETFUNCTION, handOver);
     curl_easy_setopt(Transfer, CURLOPT_OPENSOCKETDATA, this);
     curl_easy_setopt(Transfer, CURLOPT_SOCKOPTFUNCTION, isOpen);
