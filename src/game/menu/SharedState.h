@@ -7,6 +7,7 @@
 #include "game/menu/ShopSelection.h"
 #include "platform/Garage.h"
 #include "platform/Textures.h"
+#include "platform/UserId.h"
 
 namespace content {
 class Chapter;
@@ -42,6 +43,10 @@ struct SharedState : ScreenMemory {
   bool TutorialMode = false;
   content::Chapter* Tutorial_PrevActiveChapter = nullptr;
   content::Mission* Tutorial_PrevActiveRace = nullptr;
+
+  /// The lobby of a multiplayer run, and its server: the only user whose commands the run obeys.
+  platform::LobbyId Lobby = 0;
+  platform::UserId LobbyServer = 0;
 
   /// The virtual width as the last screen that cares found it.
   double Resolutie = 0;

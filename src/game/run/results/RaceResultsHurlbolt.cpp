@@ -29,15 +29,16 @@ constexpr int NoPlace = -1;
 
 struct Banner {
   std::string_view Key;
+  std::string_view Picture;
   platform::Color Glow;
   platform::Color Faded;
 };
 
-constexpr Banner MedalBanners[] = {{"EarnedMedal0", core::Bronze, core::InvisibleBronze},
-                                   {"EarnedMedal1", core::Silver, core::InvisibleSilver},
-                                   {"EarnedMedal2", core::OrangeText, core::InvisibleOrangeText}};
-constexpr Banner HighscoreBanner{"NewHighScore", core::White, core::Invisible};
-constexpr Banner PlainBanner{"NoNewHighScore", core::Invisible, core::Invisible};
+constexpr Banner MedalBanners[] = {{"EarnedMedal0", "Medal0", core::Bronze, core::InvisibleBronze},
+                                   {"EarnedMedal1", "Medal1", core::Silver, core::InvisibleSilver},
+                                   {"EarnedMedal2", "Medal2", core::OrangeText, core::InvisibleOrangeText}};
+constexpr Banner HighscoreBanner{"NewHighScore", "Highscore", core::White, core::Invisible};
+constexpr Banner PlainBanner{"NoNewHighScore", "NoMedal", core::Invisible, core::Invisible};
 
 std::string AchievementPage(const std::string& site, std::string stunt) {
   std::transform(stunt.begin(), stunt.end(), stunt.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -73,10 +74,10 @@ void RaceResultsHurlbolt::ShowBanner() {
     const int index = static_cast<int>(*player.EarnedMedal) - 1;
     Game.Log(fmt::format("medal{}", index));
     banner = MedalBanners[index];
-    Show(Menu->Child(fmt::format("Medal{}", index)));
   } else if (stunt && player.Score >= stunt->HighestScore) {
     banner = HighscoreBanner;
   }
+  Show(Menu->Child(banner.Picture));
   const platform::Item flash = Menu->Child("EarnedMedalFlash");
   Menu->Child("EarnedMedal")->SetText(Game.Translate(banner.Key));
   flash->SetText(Game.Translate(banner.Key));
