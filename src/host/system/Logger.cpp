@@ -89,8 +89,8 @@ void Logger::Print(std::string_view line) {
     Kept.emplace_back(line);
   }
   const std::string plain = PlainText(line) + "\n";
-  if (Options.ToStandardOutput) {
-    Write(stdout, plain);
+  if (Options.Echo) {
+    Write(Options.Echo, plain);
   }
   if (TextFile) {
     Write(TextFile.get(), plain);

@@ -16,12 +16,13 @@ namespace host {
 class PlayerFiles;
 
 struct LogOptions {
-  bool ToStandardOutput = false;
+  /// A stream, such as the standard output, that also gets every line.
+  std::FILE* Echo = nullptr;
   /// Remember every line, for `Lines` and `Contains`.
   bool KeepLines = false;
 };
 
-/// Sends each line to the game's debug console and, as asked, to the standard output and the log files.
+/// Sends each line to the game's debug console and, as asked, to a stream and the log files.
 class Logger : public platform::Log {
  public:
   Logger(LogOptions options, const PlayerFiles& player, const platform::EntryPoints& entries);

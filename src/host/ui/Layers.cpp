@@ -41,11 +41,15 @@ void ListChildren(const Node& parent, const platform::Rect& parentArea, const pl
   for (const auto& child : parent.Children()) {
     const platform::Rect area = child->RectIn(parentArea);
     const platform::Rect shown = Intersection(area, clip);
+    const auto position = std::ssize(items);
     if (child->IsShowing()) {
       items.push_back({child->Design().Name, child->Id(), child->Text(), shown});
     }
     if (!HidesChildren(*child)) {
       ListChildren(*child, area, child->Design().Clips ? shown : clip, items);
+    }
+    if (child->IsShowing()) {
+      items[position].Descendants = static_cast<int>(std::ssize(items) - position - 1);
     }
   }
 }

@@ -160,6 +160,13 @@ void Pointer::Release() {
   }
 }
 
+void Pointer::Withdraw() {
+  if (const auto hold = std::exchange(Held, std::nullopt); hold && hold->IsSwipe) {
+    ListenerFor(hold->Root.lock())->ActiveMenu_MouseSwipeEnded({});
+  }
+  Hover(nullptr);
+}
+
 void Pointer::Scroll(double notches) {
   const double distance = -notches * ScrollPerNotch;
   const Hit hit = Layouts.HitAt(Place);

@@ -25,7 +25,7 @@ class Pointer {
   void Move(platform::Point position);
   void Press();
   void Release();
-  void Withdraw() { Hover(nullptr); }
+  void Withdraw();
   void Scroll(double notches);
 
  private:

@@ -30,6 +30,8 @@ struct VisibleItem {
   std::string Text;
   /// In virtual units: the part that is on the screen and not clipped away, which may be none.
   platform::Rect Area;
+  /// How many of the items that follow it in the list lie inside it.
+  int Descendants = 0;
 };
 
 /// The layout service with its pictures and fonts. It needs no window; `UiRenderer` draws it.
@@ -67,7 +69,8 @@ class Ui final : public platform::Layouts {
   /// May change the screen: collect the listeners on the pointer's key before calling it.
   void PressPointer();
   void ReleasePointer();
-  /// The finger was lifted, or the mouse left the window: it points at nothing any more.
+  /// The finger was lifted, or the mouse left the window: it points at nothing any more. A press in progress
+  /// ends without a release.
   void WithdrawPointer();
   /// Notches of the wheel, positive away from the player.
   void Scroll(double notches);

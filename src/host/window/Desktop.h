@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+
+#include "host/system/VariableWatch.h"
+#include "host/window/SdlInput.h"
+#include "host/window/Window.h"
+
+namespace host {
+
+struct SystemParts;
+
+/// The player's window at work: its events, the variable "VideoMode" and the real clock.
+class Desktop {
+ public:
+  /// Throws `WindowError`.
+  Desktop(std::string_view title, platform::Size size, SystemParts& system, RawInput& input);
+
+  /// Sleeps until the next frame is due, unless the display's refresh has already seen to that, and gives the
+  /// seconds since the last frame.
+  double BeginFrame();
+  /// Passes the waiting events on; `ui` is the virtual UI size. False when the player has closed the window.
+  bool HandleEvents(platform::Size ui);
+  /// Leaves the picture as it is until the frame is `seconds` old or the player presses something. The next
+  /// frame does not count this one's time.
+  void Linger(double seconds);
+
+  host::Window Window;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void FollowVideoMode();
+
+  SystemParts& System;
+  SdlInput Events;
+  VariableWatch VideoMode;
+  platform::Size KnownSize;
+  Clock::time_point FrameStart = Clock::now();
+};
+
+}  // namespace host

@@ -1,0 +1,33 @@
+#!/bin/sh
+# install-packages.sh play|test: installs the Debian 12 packages that playing, or testing, needs and lacks.
+set -eu
+
+building="g++ cmake ninja-build pkgconf"
+libraries="libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libbullet-dev libglm-dev
+  libphysfs-dev libpugixml-dev libfmt-dev libcurl4-openssl-dev libasio-dev libsqlite3-dev zlib1g-dev"
+running="libgl1 libegl1 libgl1-mesa-dri fonts-league-spartan fonts-open-sans"
+testing="clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xauth xdotool"
+
+case "${1:-}" in
+  play) wanted="$building $libraries $running" ;;
+  test) wanted="$building $libraries $running $testing" ;;
+  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac
+
+if ! command -v dpkg-query >/dev/null; then
+  echo "This is no Debian system; make sure that you have the equivalents of:" $wanted >&2
+  exit 0
+fi
+
+missing=""
+for package in $wanted; do
+  dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
+    missing="$missing $package"
+done
+[ -n "$missing" ] || exit 0
+
+echo "Installing:$missing"
+as_root=""
+[ "$(id -u)" -eq 0 ] || as_root=sudo
+$as_root apt-get update -qq
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
