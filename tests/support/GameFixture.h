@@ -6,8 +6,8 @@
 
 namespace support {
 
-/// The real game on the real host and data, in a temporary home; see `playtest::Pilot` for what it can do. The
-/// test fails if an asset was missing.
+/// The real game on the real host and data, in a temporary home; see `playtest::Pilot` for what it can do.
+/// The test fails if an asset was missing.
 class GameFixture : public playtest::Pilot {
  public:
   using Pilot::Pilot;

@@ -67,7 +67,8 @@ void ExpectSame(std::string_view what, std::string_view expected, std::string_vi
 }
 
 constexpr Command Expectations[] = {
-    {"screen", [](Stage& stage, Arguments& line) { ExpectSame("the screen", line.Word(), stage.Game.Screen()); }},
+    {"screen",
+     [](Stage& stage, Arguments& line) { ExpectSame("the screen", line.Word(), stage.Game.Screen()); }},
     {"coins",
      [](Stage& stage, Arguments& line) {
        ExpectSame("the coins", std::to_string(line.Integer()), std::to_string(stage.Game.Coins()));
@@ -161,7 +162,8 @@ constexpr Command Commands[] = {
                   stage.Game.Coins(), Json(stage.Game.Texts()));
        std::fflush(stdout);
      }},
-    {"expect", [](Stage& stage, Arguments& line) { RunFrom(Expectations, "something to check", stage, line); }},
+    {"expect",
+     [](Stage& stage, Arguments& line) { RunFrom(Expectations, "something to check", stage, line); }},
 };
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace playtest {
 namespace {
 
 constexpr std::string_view Usage =
-    "usage: playtest [--home DIR] [--platform Win32|Android|IOS|3DS] [--size WxH] [--seed N] [--data DIR] SCRIPT";
+    "usage: playtest [--home DIR] [--platform Win32|Android|IOS|3DS] [--size WxH] [--seed N] [--data DIR] "
+    "SCRIPT";
 constexpr int LargestSize = 8192;
 
 struct Request {
@@ -39,7 +40,8 @@ platform::Size SizeOf(std::string text) {
   const int height = numbers.Integer();
   numbers.End();
   if (std::min(width, height) < 1 || std::max(width, height) > LargestSize) {
-    throw Failure(fmt::format("a size from 1x1 to {0}x{0}", LargestSize), fmt::format("{}x{}", width, height));
+    throw Failure(fmt::format("a size from 1x1 to {0}x{0}", LargestSize),
+                  fmt::format("{}x{}", width, height));
   }
   return {1.0 * width, 1.0 * height};
 }

@@ -87,7 +87,8 @@ void Host::OpenWindow(std::string_view title, platform::Size size) {
 }
 
 platform::Size Host::Resolution() const {
-  return Self->Desktop ? Self->Desktop->Window.PixelSize() : Self->Options.SimulatedScreen.value_or(Viewport().Window);
+  return Self->Desktop ? Self->Desktop->Window.PixelSize()
+                       : Self->Options.SimulatedScreen.value_or(Viewport().Window);
 }
 
 bool Host::IsWindowed() const { return !Self->Desktop || Self->Desktop->Window.IsWindowed(); }

@@ -10,7 +10,6 @@
 
 namespace host {
 
-
 class RawInput;
 class SoundService;
 class Ui;

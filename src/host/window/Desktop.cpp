@@ -35,7 +35,8 @@ Desktop::Desktop(std::string_view title, platform::Size size, SystemParts& syste
       KnownSize(Window.PixelSize()) {}
 
 double Desktop::BeginFrame() {
-  const auto shortest = Window.IsMinimised() ? MinimisedFrame : Seconds(ShortestFrameShare / Window.RefreshRate());
+  const auto shortest =
+      Window.IsMinimised() ? MinimisedFrame : Seconds(ShortestFrameShare / Window.RefreshRate());
   std::this_thread::sleep_until(FrameStart + shortest);
   const auto now = Clock::now();
   return Seconds(now - std::exchange(FrameStart, now)).count();
@@ -63,7 +64,8 @@ bool Desktop::HandleEvents(platform::Size ui) {
 
 void Desktop::FollowVideoMode() {
   if (VideoMode.Changed() && !Window.SetVideoMode(VideoMode.Text())) {
-    System.Log.Print(fmt::format("^1The display has no mode \"{}\"; staying in the window", VideoMode.Text()));
+    System.Log.Print(
+        fmt::format("^1The display has no mode \"{}\"; staying in the window", VideoMode.Text()));
   }
 }
 

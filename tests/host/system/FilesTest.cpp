@@ -20,7 +20,8 @@ constexpr char ZipBytes[] =
     "\x0d\x00\x00\x00\x50\x61\x63\x6b\x2f\x4e\x6f\x74\x65\x2e\x74\x78\x74\x7a\x69\x70\x70\x65\x64\x50\x4b\x01"
     "\x02\x14\x03\x14\x00\x00\x00\x00\x00\x00\x00\x21\x00\x57\x68\xc2\xe2\x06\x00\x00\x00\x06\x00\x00\x00\x0d"
     "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x80\x01\x00\x00\x00\x00\x50\x61\x63\x6b\x2f\x4e\x6f\x74\x65"
-    "\x2e\x74\x78\x74\x50\x4b\x05\x06\x00\x00\x00\x00\x01\x00\x01\x00\x3b\x00\x00\x00\x31\x00\x00\x00\x00\x00";
+    "\x2e\x74\x78\x74\x50\x4b\x05\x06\x00\x00\x00\x00\x01\x00\x01\x00\x3b\x00\x00\x00\x31\x00\x00\x00\x00"
+    "\x00";
 
 bool WriteSample(SystemFixture& host, int number = -7) {
   return host.Files.WriteTyped("Sample.DAT", [number](platform::TypedWriter& file) {
@@ -40,7 +41,8 @@ TEST(FileSystem, IgnoresCaseAndSlashesAndStaysInsideItsFolders) {
 
   EXPECT_EQ(host.Files.Read("probe\\DEEP/note.TXT"), "note");
   const auto homeName = std::filesystem::path(host.Home.Path()).filename().string();
-  for (const auto& path : {"../" + homeName + "/Secret.txt", host.Home.Path() + "/Secret.txt", std::string("Link.txt")}) {
+  for (const auto& path :
+       {"../" + homeName + "/Secret.txt", host.Home.Path() + "/Secret.txt", std::string("Link.txt")}) {
     EXPECT_EQ(host.Files.Read(path), std::nullopt) << path;
   }
   EXPECT_TRUE(host.Player.Replace("../Escaped.txt", "x"));

@@ -22,7 +22,8 @@ struct RecordingConsole : platform::ConsoleEvents {
 
 TEST(Variables, ConvertBetweenNumbersAndTheirShortestText) {
   SystemFixture host;
-  for (const auto& [number, text] : {std::pair{1.0, "1"}, {0.7, "0.7"}, {-0.0, "0"}, {-100000.0, "-100000"}}) {
+  for (const auto& [number, text] :
+       {std::pair{1.0, "1"}, {0.7, "0.7"}, {-0.0, "0"}, {-100000.0, "-100000"}}) {
     host.Variables.SetNumber("IntPause", number);
     EXPECT_EQ(host.Variables.Get("intpause"), text);
     EXPECT_EQ(host.Variables.GetNumber("INTPAUSE"), number);
@@ -105,9 +106,8 @@ TEST(Modules, AWatchReportsNewAndChangedFilesOnce) {
 
 TEST(Console, RunsCommandsAndShowsAndSetsVariables) {
   SystemFixture host;
-  host.Console.Register("Echo", [&](std::string_view arguments) {
-    host.Log.Print("<" + std::string(arguments) + ">");
-  });
+  host.Console.Register(
+      "Echo", [&](std::string_view arguments) { host.Log.Print("<" + std::string(arguments) + ">"); });
   const std::pair<const char*, const char*> lines[] = {
       {" echo( \"a)\", 2 ) ", "<\"a)\", 2>"},
       {"Echo", "<>"},
@@ -138,7 +138,8 @@ TEST(Log, ReachesBothFilesAndTheConsoleWhichCannotFeedItself) {
 
   EXPECT_THAT(console->Lines, ElementsAre("^1{é}\\"));
   EXPECT_EQ(host.Player.Read("Console.txt").Bytes, "{é}\\\necho\n");
-  EXPECT_THAT(host.Player.Read("Console.rtf").Bytes, EndsWith("\\cf1 \\{\\u233?\\}\\\\\\par\n\\cf0 echo\\par\n}"));
+  EXPECT_THAT(host.Player.Read("Console.rtf").Bytes,
+              EndsWith("\\cf1 \\{\\u233?\\}\\\\\\par\n\\cf0 echo\\par\n}"));
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ enum class Move { Press, Hold, Click, Drag, Type, Wait };
 // What is listed twice comes twice as often.
 constexpr std::array Moves = {Move::Press, Move::Press, Move::Press, Move::Hold, Move::Click, Move::Click,
                               Move::Click, Move::Click, Move::Drag,  Move::Type, Move::Wait,  Move::Wait};
-constexpr std::array Keys = {"RVK_RETURN", "RVK_RETURN", "RVK_RETURN", "RVK_ESCAPE", "RVK_UP",     "RVK_UP",
-                             "RVK_DOWN",   "RVK_LEFT",   "RVK_RIGHT",  "RVK_SPACE",  "RVK_LSHIFT", "RVK_LCONTROL",
-                             "RVK_TAB",    "RVK_BACK",   "RVK_C",      "RVK_R"};
+constexpr std::array Keys = {
+    "RVK_RETURN", "RVK_RETURN", "RVK_RETURN", "RVK_ESCAPE",   "RVK_UP",  "RVK_UP",   "RVK_DOWN", "RVK_LEFT",
+    "RVK_RIGHT",  "RVK_SPACE",  "RVK_LSHIFT", "RVK_LCONTROL", "RVK_TAB", "RVK_BACK", "RVK_C",    "RVK_R"};
 constexpr std::array Typings = {"a", "Z", "7", " ", "é", "%s", "\"", "&", "\b", "\r"};
 constexpr int LongestWaitFrames = 60;
 constexpr int LongestDrag = 400;
@@ -49,7 +49,8 @@ void Monkey::Step() {
       break;
     case Move::Drag: {
       const auto from = Spot();
-      Pilot.DragFrom(from, {1.0 * Below(2 * LongestDrag) - LongestDrag, 1.0 * Below(2 * LongestDrag) - LongestDrag});
+      Pilot.DragFrom(
+          from, {1.0 * Below(2 * LongestDrag) - LongestDrag, 1.0 * Below(2 * LongestDrag) - LongestDrag});
       break;
     }
     case Move::Type:
@@ -67,7 +68,8 @@ platform::Point Monkey::Spot() {
   const auto buttons = ButtonAreas(Pilot.Host());
   const auto screen = Pilot.Host().VirtualSize();
   const bool anywhere = buttons.empty() || Below(4) == 0;
-  const auto area = anywhere ? platform::Rect{0, 0, screen.Width, screen.Height} : buttons[Below(buttons.size())];
+  const auto area =
+      anywhere ? platform::Rect{0, 0, screen.Width, screen.Height} : buttons[Below(buttons.size())];
   return {area.Left + Below(static_cast<std::size_t>(area.Width)),
           area.Top + Below(static_cast<std::size_t>(area.Height))};
 }

@@ -40,7 +40,9 @@ menu::ScreenId ScreenNamed(std::string_view name) {
 
 int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds * Pilot::FramesPerSecond)); }
 
-platform::Point CenterOf(platform::Rect area) { return {area.Left + area.Width / 2, area.Top + area.Height / 2}; }
+platform::Point CenterOf(platform::Rect area) {
+  return {area.Left + area.Width / 2, area.Top + area.Height / 2};
+}
 
 }  // namespace
 
@@ -68,13 +70,14 @@ Pilot::~Pilot() { Quit(); }
 
 void Pilot::Boot() {
   const Options& options = Self->Options;
-  host::HostOptions setup = {
-      .System = {.Home = options.Home, .Log = {.Echo = options.Echo, .KeepLines = true}, .Seed = options.Seed},
-      .Platform = options.Platform,
-      .SimulatedScreen = options.Size,
-      .WatchFiles = options.WatchFiles,
-      .Facebook = options.Facebook,
-      .Steam = options.Steam};
+  host::HostOptions setup = {.System = {.Home = options.Home,
+                                        .Log = {.Echo = options.Echo, .KeepLines = true},
+                                        .Seed = options.Seed},
+                             .Platform = options.Platform,
+                             .SimulatedScreen = options.Size,
+                             .WatchFiles = options.WatchFiles,
+                             .Facebook = options.Facebook,
+                             .Steam = options.Steam};
   if (!options.ExtraData.empty()) {
     setup.System.Data.insert(setup.System.Data.begin(), options.ExtraData);
   }
@@ -112,7 +115,8 @@ void Pilot::Until(std::string_view screen, double seconds) {
   const auto wanted = menu::ScreenName(ScreenNamed(screen));
   for (int left = FramesIn(seconds); Screen() != wanted; --left) {
     if (left <= 0) {
-      throw Failure(fmt::format("the screen {} within {} s", wanted, seconds), Screen().empty() ? "none" : Screen());
+      throw Failure(fmt::format("the screen {} within {} s", wanted, seconds),
+                    Screen().empty() ? "none" : Screen());
     }
     Frames();
   }
@@ -175,7 +179,9 @@ void Pilot::Score(int type, double points) {
   Services().EntryPoints.Run->HUD_StuntScore(Services().Session.GetCar(0), type, points);
 }
 
-void Pilot::Hit(std::string_view bone, double value) { Services().EntryPoints.Run->CharacterDamage(value, bone); }
+void Pilot::Hit(std::string_view bone, double value) {
+  Services().EntryPoints.Run->CharacterDamage(value, bone);
+}
 
 void Pilot::Finish() { Services().EntryPoints.Run->HUD_StuntFinished(Services().Session.GetCar(0)); }
 

@@ -39,9 +39,12 @@ Items::const_iterator Find(const Items& items, std::string_view target, const Pi
     throw Failure("a target that starts with id:, name:, key: or text:", target);
   }
   using host::VisibleItem;
-  const auto field = kind == "id:" ? &VisibleItem::Id : kind == "name:" ? &VisibleItem::Name : &VisibleItem::Text;
+  const auto field = kind == "id:"     ? &VisibleItem::Id
+                     : kind == "name:" ? &VisibleItem::Name
+                                       : &VisibleItem::Text;
   const std::string wanted = kind == "key:" ? pilot.Translate(value) : std::string(value);
-  return std::ranges::find_if(items, [&](const auto& item) { return item.*field == wanted && toSkip-- == 0; });
+  return std::ranges::find_if(items,
+                              [&](const auto& item) { return item.*field == wanted && toSkip-- == 0; });
 }
 
 Items::const_iterator Require(const Items& items, std::string_view target, const Pilot& pilot) {
@@ -52,7 +55,8 @@ Items::const_iterator Require(const Items& items, std::string_view target, const
       texts += fmt::format(" [{}]", text);
     }
     std::ranges::replace(texts, '\n', ' ');
-    throw Failure(fmt::format("{} to be visible", target), fmt::format("{} with the texts{}", pilot.Screen(), texts));
+    throw Failure(fmt::format("{} to be visible", target),
+                  fmt::format("{} with the texts{}", pilot.Screen(), texts));
   }
   return item;
 }
@@ -96,7 +100,8 @@ platform::Rect Pilot::Area(std::string_view target) const {
 std::string Pilot::Text(std::string_view target) const {
   const Items items = Host().Layouts().VisibleItems();
   const auto item = Require(items, target, *this);
-  const auto withText = std::find_if(item, item + 1 + item->Descendants, [](const auto& at) { return !at.Text.empty(); });
+  const auto withText =
+      std::find_if(item, item + 1 + item->Descendants, [](const auto& at) { return !at.Text.empty(); });
   return withText == item + 1 + item->Descendants ? "" : withText->Text;
 }
 
