@@ -21,9 +21,7 @@ void Recorder::CharacterDamage(double value, std::string_view /*boneName*/) {
 }
 
 void Recorder::HUD_StuntScore(const platform::Car& /*car*/, int type, double score) {
-  if (type != 0) {
-    Scores.push_back({type, score});
-  }
+  Scores.push_back({type, score});
 }
 
 void Recorder::HUD_Hurlbolt_SetCamera(std::string_view camera, bool fail) {

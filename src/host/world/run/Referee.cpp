@@ -221,7 +221,6 @@ void Referee::Score(CoursePiece& piece, const glm::vec3& position) {
   if (reaction.When != Trigger::Rest) {
     Driver.Stir();
   }
-  Scored = true;
   Services.EntryPoints.Run->HUD_StuntScore(CarHandle, reaction.ScoreType, reaction.Points);
 }
 
@@ -258,26 +257,15 @@ void Referee::CheckEnd() {
   if (!inside) {
     CallCamera(Director::FailCam, true);
   } else if (Driver.StopTimer() >= 1 || Driver.TicksInFlight() >= MaxFlightTicks) {
-    SettleMedals();
     Over = true;
     Services.EntryPoints.Run->HUD_StuntFinished(CarHandle);
   }
 }
 
 void Referee::CallCamera(std::string_view camera, bool fail) {
-  if (fail) {
-    SettleMedals();
-    Over = true;
-  }
+  Over = fail;
   Services.EntryPoints.Run->HUD_SetTempCar(CarHandle);
   Services.EntryPoints.Run->HUD_Hurlbolt_SetCamera(camera, fail);
-}
-
-void Referee::SettleMedals() {
-  // The HUD awards one medal for each event, and the last score of a run may be worth all three.
-  for (int medal = 0; Scored && medal < 2; ++medal) {
-    Services.EntryPoints.Run->HUD_StuntScore(CarHandle, 0, 0);
-  }
 }
 
 }  // namespace host

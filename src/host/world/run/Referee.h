@@ -56,7 +56,6 @@ class Referee {
   void Explode(const CoursePiece& piece);
   void CheckEnd();
   void CallCamera(std::string_view camera, bool fail);
-  void SettleMedals();
 
   const Level& Plan;
   Course& Ground;
@@ -70,7 +69,6 @@ class Referee {
   std::set<std::string> SpentGroups;
   int Ticks = 0;
   int CoinStreak = 0;
-  bool Scored = false;
   bool Over = false;
 };
 

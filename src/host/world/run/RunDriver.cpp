@@ -42,9 +42,13 @@ constexpr int TicksBeforeJump = 6;
 constexpr float SoftJolt = 110;
 constexpr float HardJolt = 700;
 constexpr double HardestHit = 1000000;
+/// Worth one point.
+constexpr float LightestHit = 1.F / 40;
 constexpr int RecoveryTicks = 20;
 
 constexpr float RestSpeed = 28;
+constexpr int StirTicks = 30;
+constexpr int Medals = 3;
 constexpr int TouchMemoryTicks = 12;
 /// Rates at which a slide dies away on top of plain friction, which does little under low gravity.
 constexpr float SlideDamping = 0.7F;
@@ -184,15 +188,16 @@ std::vector<BodyHit> RunDriver::TakeHits(std::span<const Contact> contacts) {
   std::vector<BodyHit> hits;
   float worst = 0;
   for (std::size_t bone = 0; bone < BoneCount; ++bone) {
-    const float force = std::min((jolts[bone] - SoftJolt) / (HardJolt - SoftJolt), 1.F);
-    if (force > 1.F / 40) {
+    const float force = std::clamp((jolts[bone] - SoftJolt) / (HardJolt - SoftJolt), LightestHit, 1.F);
+    if (force > LightestHit || (jolts[bone] > 0 && LightHitsWanted > 0)) {
+      LightHitsWanted = std::max(LightHitsWanted - 1, 0);
       Recovered[bone] = FlightTicks + RecoveryTicks;
       hits.push_back({Skeleton[bone].Name, force * HardestHit});
       worst = std::max(worst, force);
     }
   }
   if (!hits.empty()) {
-    Landed = true;
+    Landed = Landed || worst > LightestHit;
     Services.Sounds.Play("Audio/Thump*.wav", 0.35F + 0.65F * worst, 1.15F - 0.25F * worst);
     Effects.Emit(fx::Dust, {hardest->Position, hardest->Normal, Velocity() * 0.25F, 0.6F + worst});
     if (worst > 0.7F) {
@@ -218,7 +223,7 @@ void RunDriver::Settle(std::span<const Contact> contacts, float seconds, float s
     const float damping = std::lerp(LowGravitySlideDamping, SlideDamping, weight) * GroundFriction;
     Push(-slide * Ease(damping, step));
   }
-  const bool still = Held || (touches && glm::length(slide) < RestSpeed);
+  const bool still = FlightTicks > StirredUntil && (Held || (touches && glm::length(slide) < RestSpeed));
   Stillness = still ? std::min(Stillness + seconds, 1.F) : 0;
   Landed = Landed || still;
 }
@@ -236,6 +241,12 @@ void RunDriver::Fling(const glm::vec3& velocity) {
     Landed = false;
     LastTouch = FlightTicks - TouchMemoryTicks;
   }
+}
+
+void RunDriver::Stir() {
+  Stillness = 0;
+  StirredUntil = FlightTicks + StirTicks;
+  LightHitsWanted = Medals - 1;
 }
 
 void RunDriver::Stick(const CoursePiece& piece, std::size_t bone) {

@@ -70,8 +70,9 @@ class RunDriver final : public platform::DriverObject {
   void Fling(const glm::vec3& velocity);
   void Stick(const CoursePiece& piece, std::size_t bone);
   void Swallow(const CoursePiece& piece);
-  /// Something is still going on, so the stop timer starts over.
-  void Stir() { Stillness = 0; }
+  /// He has scored: the stop timer starts over, and his next few knocks are reported however light, since
+  /// the HUD awards only one medal for each event.
+  void Stir();
 
  private:
   struct Hold {
@@ -119,6 +120,8 @@ class RunDriver final : public platform::DriverObject {
   std::array<int, BoneCount> Recovered{};
   int FlightTicks = 0;
   int LastTouch = -1000;
+  int StirredUntil = 0;
+  int LightHitsWanted = 0;
   int Jumps = 1;
   bool Thrown = false;
   bool Landed = false;
