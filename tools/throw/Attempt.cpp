@@ -29,7 +29,8 @@ bool Drive(Rig& rig, const host::Level& level, const Attempt& attempt, const Obs
     if (left <= 0) {
       return true;
     }
-    const float error = (left < TurningDistance ? attempt.Yaw : 0) - glm::degrees(std::atan2(car[2].x, car[2].z));
+    const float error =
+        (left < TurningDistance ? attempt.Yaw : 0) - glm::degrees(std::atan2(car[2].x, car[2].z));
     rig.Events->Aim = left < AimingDistance ? attempt.Angle : 0;
     rig.Tick({.Gas = 1, .Steer = std::clamp(error * SteeringPerDegree, -1.F, 1.F), .Boost = attempt.Boost});
     if (observe) {
@@ -41,13 +42,15 @@ bool Drive(Rig& rig, const host::Level& level, const Attempt& attempt, const Obs
 
 }  // namespace
 
-std::optional<Flight> Play(Rig& rig, const host::Level& level, const Attempt& attempt, const Observer& observe) {
+std::optional<Flight> Play(Rig& rig, const host::Level& level, const Attempt& attempt,
+                           const Observer& observe) {
   rig.Start();
   if (!Drive(rig, level, attempt, observe)) {
     return std::nullopt;
   }
   const auto position = [&] { return glm::vec3(InLevel(level, rig.Driver()->BoneMatrix("Butt"))[3]); };
-  Flight flight{.Start = position(), .CarSpeed = static_cast<float>(rig.Car()->Speed()), .Apex = position().y};
+  Flight flight{
+      .Start = position(), .CarSpeed = static_cast<float>(rig.Car()->Speed()), .Apex = position().y};
   rig.Driver()->Launch(attempt.Angle);
   rig.World.SetGravity(level.Gravity);
 

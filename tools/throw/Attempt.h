@@ -45,6 +45,7 @@ using Observer = std::function<void(const glm::vec3& position, float seconds)>;
 
 /// Plays the stunt that the rig has loaded, from its countdown to its end. Nothing if the car never gets to
 /// the place of the throw.
-std::optional<Flight> Play(Rig& rig, const host::Level& level, const Attempt& attempt, const Observer& observe = {});
+std::optional<Flight> Play(Rig& rig, const host::Level& level, const Attempt& attempt,
+                           const Observer& observe = {});
 
 }  // namespace stunt

@@ -38,7 +38,10 @@ double Recorder::Total() const {
 int Recorder::Wallet() const {
   using namespace host::score_type;
   return std::accumulate(Scores.begin(), Scores.end(), 0, [](int sum, const Score& score) {
-    return sum + (score.Type == YellowCoin ? 1 : score.Type == OrangeCoin ? 2 : score.Type == RedCoin ? 5 : 0);
+    return sum + (score.Type == YellowCoin   ? 1
+                  : score.Type == OrangeCoin ? 2
+                  : score.Type == RedCoin    ? 5
+                                             : 0);
   });
 }
 

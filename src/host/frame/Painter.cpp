@@ -1,12 +1,8 @@
 #include "host/frame/Painter.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
-#include <memory>
-#include <stdexcept>
 
-#include "host/render/gl/Object.h"
+#include "host/render/gl/Canvas.h"
 #include "host/system/SystemParts.h"
 #include "host/ui/Ui.h"
 #include "host/window/Letterbox.h"
@@ -31,19 +27,6 @@ void SetViewport(platform::Rect area) {
              static_cast<GLsizei>(area.Height));
 }
 
-void SaveBoundFramebuffer(int width, int height, const std::string& file) {
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
-      SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), &SDL_FreeSurface);
-  // OpenGL's rows run upwards.
-  for (int row = 0; picture && row < height; ++row) {
-    glReadPixels(0, height - 1 - row, width, 1, GL_RGB, GL_UNSIGNED_BYTE,
-                 static_cast<char*>(picture->pixels) + row * picture->pitch);
-  }
-  if (!picture || IMG_SavePNG(picture.get(), file.c_str()) != 0) {
-    throw std::runtime_error(SDL_GetError());
-  }
-}
-
 }  // namespace
 
 Painter::Painter(host::Window& window, SystemParts& system)
@@ -61,16 +44,10 @@ void Painter::Show(const Scene* scene, Ui& layouts) {
 
 void Painter::Save(const Scene* scene, Ui& layouts, const std::string& file) {
   Window.MakeCurrent();
-  const auto width = static_cast<int>(layouts.View().Window.Width);
-  const auto height = static_cast<int>(layouts.View().Window.Height);
-  const gl::Renderbuffer colors;
-  glBindRenderbuffer(GL_RENDERBUFFER, colors.Id());
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-  const gl::Framebuffer target;
-  glBindFramebuffer(GL_FRAMEBUFFER, target.Id());
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colors.Id());
+  const platform::Size size = layouts.View().Window;
+  const gl::Canvas canvas(static_cast<int>(size.Width), static_cast<int>(size.Height));
   Draw(scene, layouts, true);
-  SaveBoundFramebuffer(width, height, file);
+  canvas.SavePng(file);
 }
 
 void Painter::Draw(const Scene* scene, Ui& layouts, bool forceSmooth) {
