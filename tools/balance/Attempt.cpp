@@ -1,0 +1,56 @@
+#include "balance/Attempt.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/world/level/Level.h"
+
+namespace balance {
+namespace {
+
+/// A Halton sequence: numbers from 0 to 1 that never bunch up, and differ for each prime base.
+double Spread(int index, int base) {
+  double value = 0;
+  for (double weight = 1.0 / base; index > 0; index /= base, weight /= base) {
+    value += weight * (index % base);
+  }
+  return value;
+}
+
+/// From -1 to 1, mostly near 0.
+double NearMiddle(double fraction) { return std::pow(2 * fraction - 1, 3); }
+
+/// -1 and 1 each for `share` of the fractions, otherwise 0.
+int Direction(double fraction, double share) { return fraction < share ? -1 : fraction > 1 - share ? 1 : 0; }
+
+}  // namespace
+
+Attempt PlanAttempt(int number, const host::EjectZone& zone, double gravity) {
+  constexpr int mostFlickFrames = 10;
+  constexpr double usualGravity = 500;
+  constexpr double usualFlightFrames = 200;
+  // Early in the sequence the large bases still move in step.
+  const auto pick = [number](int base) { return Spread(number + 409, base); };
+  const double flightFrames = usualFlightFrames * std::sqrt(usualGravity / gravity);
+
+  return {.BoostFrom = std::clamp(2 * pick(5) - 0.7, 0.0, 1.0),
+          .Lane = NearMiddle(pick(7)),
+          .Flick = static_cast<int>(mostFlickFrames * NearMiddle(pick(11))),
+          .EjectAt = std::lerp(zone.From, zone.To, pick(3)),
+          .Angle = std::lerp(zone.MinAngle, zone.MaxAngle, pick(2)),
+          .LeanLeft = Direction(pick(13), 0.12),
+          .LeanForward = Direction(pick(17), 0.25),
+          .LeanAt = static_cast<int>(0.6 * flightFrames * pick(23)),
+          .JumpAt = pick(19) < 0.5 ? -1 : static_cast<int>(20 + flightFrames * pick(29))};
+}
+
+std::string Describe(const Attempt& attempt) {
+  return fmt::format(
+      "boost {:3.0f}% lane {:+.1f} flick {:+3} eject {:5.0f} angle {:2.0f} lean {:+}{:+}@{:<3} jump {:<3}",
+      100 * (1 - attempt.BoostFrom), attempt.Lane, attempt.Flick, attempt.EjectAt, attempt.Angle,
+      attempt.LeanLeft, attempt.LeanForward, attempt.LeanAt, attempt.JumpAt);
+}
+
+}  // namespace balance

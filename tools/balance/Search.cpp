@@ -1,0 +1,116 @@
+#include "balance/Search.h"
+
+#include <fmt/core.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <thread>
+
+namespace balance {
+namespace {
+
+/// An array that this process and its children all see.
+template <class T>
+class SharedArray : public std::span<T> {
+ public:
+  explicit SharedArray(std::size_t count) : std::span<T>(Map(count), count) {
+    std::uninitialized_value_construct(this->begin(), this->end());
+  }
+  SharedArray(const SharedArray&) = delete;
+  SharedArray& operator=(const SharedArray&) = delete;
+  ~SharedArray() { munmap(this->data(), this->size_bytes()); }
+
+ private:
+  static T* Map(std::size_t count) {
+    void* memory =
+        mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) {
+      throw std::runtime_error("no memory to share with the workers");
+    }
+    return static_cast<T*>(memory);
+  }
+};
+
+/// The attempts of all trials, one trial after the other, which the workers take in turn.
+struct Board {
+  Board(std::size_t trials, std::size_t attempts) : Outcomes(trials * attempts), Won(trials) {}
+
+  SharedArray<Outcome> Outcomes;
+  SharedArray<std::atomic<bool>> Won;
+  SharedArray<std::atomic<std::size_t>> Next{1};
+};
+
+int Work(Board& board, const std::vector<Trial>& trials, const SearchOptions& options) try {
+  const auto attempts = static_cast<std::size_t>(options.Attempts);
+  Stuntman stuntman;
+  for (std::size_t job = board.Next[0]++; job < board.Outcomes.size(); job = board.Next[0]++) {
+    const Trial& trial = trials[job / attempts];
+    if (!board.Won[job / attempts]) {
+      board.Outcomes[job] =
+          stuntman.Play(trial, stuntman.Plan(trial.Stunt, static_cast<int>(job % attempts)));
+      if (options.UntilMedal && board.Outcomes[job].Medal >= *options.UntilMedal) {
+        board.Won[job / attempts] = true;
+      }
+    }
+  }
+  return 0;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  board.Next[0] = board.Outcomes.size();
+  return 1;
+}
+
+/// Waits for the workers; true when all of them ended well.
+bool Supervise(const Board& board) {
+  const bool onTerminal = isatty(STDERR_FILENO) != 0;
+  bool allWell = true;
+  int status = 0;
+  for (pid_t ended = 0; (ended = waitpid(-1, &status, WNOHANG)) >= 0;) {
+    if (ended > 0) {
+      allWell = allWell && status == 0;
+      continue;
+    }
+    if (onTerminal) {
+      const std::size_t total = board.Outcomes.size();
+      fmt::print(stderr, "attempt {} of {}\r", std::min(board.Next[0].load(), total), total);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  if (onTerminal) {
+    fmt::print(stderr, "\033[K");
+  }
+  return allWell;
+}
+
+}  // namespace
+
+std::vector<std::vector<Outcome>> Search(const std::vector<Trial>& trials, const SearchOptions& options) {
+  const auto attempts = static_cast<std::size_t>(options.Attempts);
+  Board board(trials.size(), attempts);
+
+  // Processes rather than threads, because the text and file libraries keep state for the whole process.
+  std::fflush(nullptr);
+  for (int worker = 0; worker < options.Workers; ++worker) {
+    if (fork() == 0) {
+      _exit(Work(board, trials, options));
+    }
+  }
+  if (!Supervise(board) || board.Next[0] < board.Outcomes.size()) {
+    throw std::runtime_error("a worker failed");
+  }
+
+  std::vector<std::vector<Outcome>> outcomes;
+  for (std::size_t trial = 0; trial < trials.size(); ++trial) {
+    const auto own = board.Outcomes.subspan(trial * attempts, attempts);
+    outcomes.emplace_back(own.begin(), own.end());
+  }
+  return outcomes;
+}
+
+}  // namespace balance
