@@ -88,6 +88,8 @@ class Node final : public platform::LayoutItem, public std::enable_shared_from_t
   [[nodiscard]] bool TakesPointer() const;
   [[nodiscard]] double Rotation() const { return Degrees; }
   [[nodiscard]] PictureFile* Picture() const { return Image.get(); }
+  /// The size less the padding, as it was last measured.
+  [[nodiscard]] platform::Size InnerSize() const;
   /// Only for a `<text>`.
   [[nodiscard]] TextBlock& Block() const;
 

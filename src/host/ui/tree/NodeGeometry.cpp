@@ -16,6 +16,10 @@ platform::Size Node::GetSize() const {
   return {Measured[Horizontal], Measured[Vertical]};
 }
 
+platform::Size Node::InnerSize() const {
+  return {Measured[Horizontal] - 2 * Design().Padding.X, Measured[Vertical] - 2 * Design().Padding.Y};
+}
+
 platform::Rect Node::ScreenRect() const {
   if (Owner != nullptr) {
     return RectIn(Owner->ScreenRect());
@@ -72,7 +76,7 @@ void Node::Measure(Axis axis, double parentLength) const {
 }
 
 double Node::ContentLength(Axis axis) const {
-  const double innerWidth = Measured[Horizontal] - 2 * Design().Padding.X;
+  const double innerWidth = InnerSize().Width;
   if (Design().Kind == ItemKind::Text) {
     return axis == Horizontal ? Block().Width() : Block().HeightAt(innerWidth);
   }
