@@ -10,14 +10,8 @@
 namespace balance {
 namespace {
 
-/// A Halton sequence: numbers from 0 to 1 that never bunch up, and differ for each prime base.
-double Spread(int index, int base) {
-  double value = 0;
-  for (double weight = 1.0 / base; index > 0; index /= base, weight /= base) {
-    value += weight * (index % base);
-  }
-  return value;
-}
+/// Steps of a prime's square root around a circle: fractions that never bunch up, and differ for each prime.
+double Spread(int index, int prime) { return std::fmod(0.5 + index * std::sqrt(prime), 1.0); }
 
 /// From -1 to 1, mostly near 0.
 double NearMiddle(double fraction) { return std::pow(2 * fraction - 1, 3); }
@@ -31,8 +25,7 @@ Attempt PlanAttempt(int number, const host::EjectZone& zone, double gravity) {
   constexpr int mostFlickFrames = 10;
   constexpr double usualGravity = 500;
   constexpr double usualFlightFrames = 200;
-  // Early in the sequence the large bases still move in step.
-  const auto pick = [number](int base) { return Spread(number + 409, base); };
+  const auto pick = [number](int prime) { return Spread(number, prime); };
   const double flightFrames = usualFlightFrames * std::sqrt(usualGravity / gravity);
 
   return {.BoostFrom = std::clamp(2 * pick(5) - 0.7, 0.0, 1.0),

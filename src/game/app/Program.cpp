@@ -11,7 +11,6 @@
 #include "game/menu/Console.h"
 #include "game/menu/Dispatch.h"
 #include "game/run/Run.h"
-#include "platform/Console.h"
 #include "platform/EntryPoints.h"
 #include "platform/Log.h"
 #include "platform/System.h"
@@ -78,9 +77,6 @@ void Program::CreateConsole() {
   }
   Parts->ActiveConsole = std::make_shared<menu::Console>(Parts->Context);
   Host.EntryPoints.Console = Parts->ActiveConsole;
-  if (Host.Console.IsOpen()) {
-    Parts->ActiveConsole->Activate();
-  }
 }
 
 void Program::ScriptRefresh() {
