@@ -71,6 +71,7 @@ void GameNavigator::LoadMenuAssets() {
 void GameNavigator::ClearForLoad() {
   Parts.Menus->Clear();
   Parts.Run->EndRun();
+  Parts.Shared.CarLoad.reset();
   Parts.Shared.CarRender.reset();
   Parts.Shared.CharacterRender.reset();
 }

@@ -6,6 +6,15 @@
 #include "game/app/Logic.h"
 #include "game/frontend/IntroCompanies.h"
 #include "game/frontend/IntroMenu.h"
+#include "game/frontend/MainMenu.h"
+#include "game/frontend/campaign/ChapterSelect.h"
+#include "game/frontend/campaign/RaceSelect.h"
+#include "game/frontend/garage/CarSelect.h"
+#include "game/frontend/garage/CharacterSelect.h"
+#include "game/frontend/side/CareerSettings.h"
+#include "game/frontend/side/ExitMenu.h"
+#include "game/frontend/side/RaceOverview.h"
+#include "game/frontend/side/SinglePlay.h"
 #include "game/menu/Dispatch.h"
 #include "game/run/Run.h"
 
@@ -21,6 +30,33 @@ void GameNavigator::Open(ScreenId screen, std::optional<ScreenId> previousMenu) 
       break;
     case ScreenId::IntroMenu:
       menus.Open<frontend::IntroMenu>(previousMenu);
+      break;
+    case ScreenId::MainMenu:
+      menus.Open<frontend::MainMenu>(*Parts.FBManager, previousMenu);
+      break;
+    case ScreenId::ChapterSelect:
+      menus.Open<frontend::ChapterSelect>();
+      break;
+    case ScreenId::RaceSelect:
+      menus.Open<frontend::RaceSelect>();
+      break;
+    case ScreenId::CarSelect:
+      menus.Open<frontend::CarSelect>();
+      break;
+    case ScreenId::CharacterSelect:
+      menus.Open<frontend::CharacterSelect>();
+      break;
+    case ScreenId::SinglePlay:
+      menus.Open<frontend::SinglePlay>();
+      break;
+    case ScreenId::CareerSettings:
+      menus.Open<frontend::CareerSettings>();
+      break;
+    case ScreenId::ExitMenu:
+      menus.Open<frontend::ExitMenu>();
+      break;
+    case ScreenId::RaceOverview:
+      menus.Open<frontend::RaceOverview>();
       break;
 
     case ScreenId::HUD_CutsceneBars:
@@ -42,11 +78,13 @@ void GameNavigator::Open(ScreenId screen, std::optional<ScreenId> previousMenu) 
   }
 }
 
-void GameNavigator::OpenCarSelect() { Open(ScreenId::CarSelect); }
+void GameNavigator::OpenCarSelect() { frontend::CarSelect::OpenWithPreview(Parts.Context); }
 
 void GameNavigator::OpenAfresh(ScreenId screen) {
   if (screen == ScreenId::CarSelect) {
     OpenCarSelect();
+  } else if (screen == ScreenId::CharacterSelect) {
+    frontend::CharacterSelect::OpenWithPreviews(Parts.Context);
   } else {
     Open(screen);
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/menu/ShopSelection.h"
+#include "platform/Files.h"
 #include "platform/Garage.h"
 #include "platform/Textures.h"
 #include "platform/UserId.h"
@@ -38,6 +39,8 @@ struct SharedState : ScreenMemory {
   /// The garage previews at "Player1" and "PlayerCharacter1".
   std::unique_ptr<platform::GaragePreview> CarRender;
   std::unique_ptr<platform::GaragePreview> CharacterRender;
+  /// Car select's pending load, which may complete behind driver select.
+  std::unique_ptr<platform::BundleLoad> CarLoad;
 
   /// While set, leaving a run leads to chapter select. The other two are what was current before.
   bool TutorialMode = false;

@@ -38,6 +38,9 @@ class FacebookManager : public platform::FacebookEvents, public core::SavegameRe
   void PostAchievement(SessionButton* button, std::string_view achievementUrl);
   void PostScore(SessionButton* button);
 
+  /// Calls `action` after a wait, whichever screen is active by then.
+  void After(double seconds, std::function<void()> action);
+
   void UpdateSessionStatus(std::string status);
   [[nodiscard]] bool IsLoginValid() const;
 
@@ -79,7 +82,6 @@ class FacebookManager : public platform::FacebookEvents, public core::SavegameRe
   [[nodiscard]] bool UsesBridge(Operation operation) const;
   void StartActionFrom(SessionButton* button);
   void SimulatePublishing();
-  void After(double seconds, std::function<void()> action);
 
   menu::Context& Game;
   platform::FacebookBridge& Bridge;
