@@ -43,7 +43,7 @@ FollowCamera::Boom FollowCamera::BehindCar(const Subject& subject, DrivingView m
 FollowCamera::Boom FollowCamera::BehindDriver(const Subject& subject) const {
   const float heading = YawOf(subject.Heading);
   if (subject.Landed) {
-    return {heading - glm::radians(20.F), glm::radians(22.F), 125, 6, BaseFieldOfView};
+    return {heading - glm::radians(20.F), glm::radians(28.F), 125, 6, BaseFieldOfView};
   }
   const glm::vec3 toTarget = Plan.Target - subject.Position;
   const float ahead = glm::dot(toTarget, Direction(heading, 0));
@@ -56,16 +56,31 @@ FollowCamera::Boom FollowCamera::BehindDriver(const Subject& subject) const {
           BaseFieldOfView + SpeedZoom * std::min(subject.Speed, 900.F) / 2};
 }
 
+bool FollowCamera::Dodge(const glm::vec3& position, Boom& boom) const {
+  const auto clearShare = [&](float pitch) {
+    const auto hit = World.Cast(
+        position, position + Up * boom.Lift - Direction(boom.Yaw, -pitch) * boom.Distance, Role::Prop);
+    return hit ? hit->Fraction : 1;
+  };
+  float clear = clearShare(boom.Pitch);
+  if (clear >= 1) {
+    return false;
+  }
+  for (const float degrees : {45.F, 75.F, 3.F}) {
+    if (const float share = clearShare(glm::radians(degrees)); share > clear) {
+      clear = share;
+      boom.Pitch = glm::radians(degrees);
+    }
+  }
+  boom.Distance = std::max(boom.Distance * clear * 0.85F, NearestDistance);
+  return true;
+}
+
 View FollowCamera::Follow(const Subject& subject, DrivingView mode, float seconds) {
   Boom wanted = subject.Thrown ? BehindDriver(subject) : BehindCar(subject, mode);
   float rate = !subject.Thrown ? DrivingRate : subject.Landed ? LandedRate : FlightRate;
   if (subject.Thrown && subject.Speed < DodgeSpeed) {
-    const glm::vec3 from = subject.Position + Up * 4.F;
-    if (const auto hit = World.Cast(from, from - Direction(Now.Yaw, -Now.Pitch) * wanted.Distance)) {
-      wanted.Distance = std::max(wanted.Distance * hit->Fraction * 0.85F, NearestDistance);
-      wanted.Pitch = glm::radians(45.F);
-      rate = DrivingRate;
-    }
+    rate = Dodge(subject.Position, wanted) ? DrivingRate : rate;
   }
 
   const float share = Settled ? Ease(rate, seconds) : 1;

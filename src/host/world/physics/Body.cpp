@@ -149,7 +149,12 @@ void Body::MakeKinematic() {
   Native->forceActivationState(DISABLE_DEACTIVATION);
 }
 
-void Body::Sleep() { Native->forceActivationState(ISLAND_SLEEPING); }
+void Body::Sleep() {
+  SetVelocity(glm::vec3(0));
+  SetSpin(glm::vec3(0));
+  Native->forceActivationState(ISLAND_SLEEPING);
+  World.Dynamics().updateSingleAabb(Native.get());
+}
 
 bool Body::IsAwake() const { return Native->isActive(); }
 

@@ -118,10 +118,10 @@ void Simulation::Step(float seconds, std::vector<Contact>& contacts) {
   }
 }
 
-std::optional<RayHit> Simulation::Cast(const glm::vec3& from, const glm::vec3& to) const {
+std::optional<RayHit> Simulation::Cast(const glm::vec3& from, const glm::vec3& to, Role other) const {
   btCollisionWorld::ClosestRayResultCallback nearest(ToMetres(from), ToMetres(to));
   nearest.m_collisionFilterGroup = Bit(Role::Car);
-  nearest.m_collisionFilterMask = Bit(Role::Scenery) | Bit(Role::Road);
+  nearest.m_collisionFilterMask = Bit(Role::Scenery) | Bit(other);
   Engine->World.rayTest(nearest.m_rayFromWorld, nearest.m_rayToWorld, nearest);
   if (!nearest.hasHit()) {
     return std::nullopt;

@@ -61,8 +61,8 @@ class Simulation {
 
   /// Advances by one small step and appends the contacts of bones, the car and props.
   void Step(float seconds, std::vector<Contact>& contacts);
-  /// The nearest scenery or road on the way.
-  [[nodiscard]] std::optional<RayHit> Cast(const glm::vec3& from, const glm::vec3& to) const;
+  /// The nearest scenery, or body of that other role, on the way.
+  [[nodiscard]] std::optional<RayHit> Cast(const glm::vec3& from, const glm::vec3& to, Role other) const;
 
   void Add(btRigidBody& body, BodyTag tag);
   [[nodiscard]] btDiscreteDynamicsWorld& Dynamics();

@@ -127,7 +127,7 @@ float Vehicle::ApplySprings(const glm::mat4& placement, float seconds) {
   Compression = 0;
   for (const glm::vec3& ray : WheelRays) {
     const glm::vec3 from = placement * glm::vec4(ray, 1);
-    const auto hit = World.Cast(from, from - up * (RayHeight + Droop));
+    const auto hit = World.Cast(from, from - up * (RayHeight + Droop), Role::Road);
     if (!hit || glm::dot(hit->Normal, up) < 0.5F) {
       continue;
     }

@@ -154,6 +154,14 @@ bool CoursePiece::IsToppled() const {
   return Now[1].y < ToppleTilt || glm::distance(Center(), Middle) > Reach * ToppleShift;
 }
 
+void CoursePiece::PutBack() {
+  if (Plan.Kind == PieceKind::Prop && Rigid && Carrier == nullptr) {
+    Now = Before = glm::mat4(1);
+    Rigid->Place(Now);
+    Rigid->Sleep();
+  }
+}
+
 void CoursePiece::Remove() {
   Gone = true;
   Rigid.reset();

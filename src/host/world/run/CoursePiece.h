@@ -41,6 +41,8 @@ class CoursePiece final : public platform::LevelObject {
   /// Null for a piece that is not solid, or gone.
   [[nodiscard]] Body* Solid() const { return Rigid.get(); }
 
+  /// Stands a prop up again where the level put it.
+  void PutBack();
   void Flash() { Glow = 1; }
   void Remove();
   [[nodiscard]] bool IsGone() const { return Gone || (Carrier != nullptr && Carrier->IsGone()); }

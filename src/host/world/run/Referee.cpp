@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <utility>
 
 #include "host/world/Placements.h"
 #include "host/world/camera/Director.h"
@@ -47,6 +48,9 @@ bool Referee::IsLive() const { return Driver.IsRagdoll() && !Driver.IsKilled() &
 
 void Referee::Judge(std::span<const Contact> contacts, std::span<const BodyHit> hits, float step) {
   ++Ticks;
+  if (std::exchange(Respawns, Car.Respawns()) != Car.Respawns()) {
+    TidyUp();
+  }
   std::vector<Event> events;
   FindTouches(contacts, events);
   for (std::size_t index = 0; const auto& piece : Ground.Pieces()) {
@@ -64,6 +68,13 @@ void Referee::Judge(std::span<const Contact> contacts, std::span<const BodyHit> 
     }
   }
   CheckEnd();
+}
+
+void Referee::TidyUp() {
+  std::ranges::fill(Records, Record{});
+  for (const auto& piece : Ground.Pieces()) {
+    piece->PutBack();
+  }
 }
 
 void Referee::FindTouches(std::span<const Contact> contacts, std::vector<Event>& events) {
@@ -212,7 +223,7 @@ void Referee::Score(CoursePiece& piece, const glm::vec3& position) {
   if (piece.Plan.Kind == PieceKind::Coin) {
     const auto steps = static_cast<float>(std::min(CoinStreak++, LongestCoinScale));
     Effects.Play("Audio/Coin.wav", position, 0.7F, std::pow(SemitoneRatio, steps));
-    Effects.Emit(fx::Glints, {position, Up, Driver.Velocity() * 0.7F});
+    Effects.Emit(fx::Glints, {position, Up, Driver.Velocity() * 0.6F, 0.5F});
   } else if (reaction.Points >= 0) {
     piece.Flash();
     Effects.Play("Audio/Score.wav", position);

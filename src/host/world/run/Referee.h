@@ -45,6 +45,8 @@ class Referee {
   };
 
   [[nodiscard]] bool IsLive() const;
+  /// Undoes what the car knocked over before it was put back on the start line.
+  void TidyUp();
   void FindTouches(std::span<const Contact> contacts, std::vector<Event>& events);
   void NoteCollision(const BodyTag& body, const Contact& contact);
   [[nodiscard]] bool IsSetOff(const CoursePiece& piece) const;
@@ -68,6 +70,7 @@ class Referee {
   std::vector<Record> Records;
   std::set<std::string> SpentGroups;
   int Ticks = 0;
+  int Respawns = 0;
   int CoinStreak = 0;
   bool Over = false;
 };

@@ -21,6 +21,7 @@ constexpr int AstrayOffRoad = 15;
 constexpr int RespawnTicks = 70;
 constexpr float CrashJolt = 45;
 constexpr int CrashSoundTicks = 15;
+constexpr float AbandonedDrag = 3.5F;
 constexpr float WheelLock = 0.4F;
 constexpr float SpeedPerGear = 215;
 constexpr float SkidSpeed = 120;
@@ -81,6 +82,7 @@ void RunCar::Respawn() {
   }
   Put(StartLine(Plan), 0);
   TicksToRespawn = 0;
+  ++RespawnCount;
   Services.EntryPoints.Run->HUD_Respawn(shared_from_this());
 }
 
@@ -96,9 +98,14 @@ void RunCar::BeginTick(const Controls& controls) {
 void RunCar::Drive(float seconds) {
   if (Kept) {
     Chassis.Place(Now, glm::vec3(0));
-  } else {
-    Chassis.Drive(Asked, seconds);
+    return;
   }
+  if (Abandoned) {
+    const glm::vec3 velocity = Chassis.Velocity();
+    const glm::vec3 onward{velocity.x, std::max(velocity.y, 0.F), velocity.z};
+    Chassis.SetVelocity(velocity - onward * Ease(AbandonedDrag, seconds));
+  }
+  Chassis.Drive(Asked, seconds);
 }
 
 void RunCar::EndTick(std::span<const Contact> contacts, float seconds) {

@@ -35,7 +35,7 @@ class RunCar final : public platform::CarObject, public std::enable_shared_from_
   void SetInputEnabled(bool enabled) override { Obeys = enabled; }
 
   void Board(platform::Driver driver) { Occupant = std::move(driver); }
-  /// From now on it brakes by itself and stays where it ends up.
+  /// From now on it stops short, even in the air, and leaves the course to the driver.
   void Abandon() { Abandoned = true; }
   void Respawn();
 
@@ -54,6 +54,7 @@ class RunCar final : public platform::CarObject, public std::enable_shared_from_
   [[nodiscard]] glm::vec3 Velocity() const { return Kept.value_or(Chassis.Velocity()); }
   void SetVelocity(const glm::vec3& velocity) { Chassis.SetVelocity(velocity); }
   [[nodiscard]] bool IsOnGround() const { return Chassis.StandsOn() != Footing::Air; }
+  [[nodiscard]] int Respawns() const { return RespawnCount; }
   /// True once after each time that it was put somewhere else.
   [[nodiscard]] bool TakeJump() { return std::exchange(Jumped, false); }
 
@@ -85,6 +86,7 @@ class RunCar final : public platform::CarObject, public std::enable_shared_from_
   /// Grows while the car is off the runway, and faster on other ground.
   int Astray = 0;
   int TicksToRespawn = 0;
+  int RespawnCount = 0;
   int QuietTicks = 0;
   bool Obeys = true;
   bool Abandoned = false;

@@ -32,9 +32,10 @@ constexpr float Somersault = 3.2F;
 constexpr float SteeringPush = 140;
 constexpr float SteeringSeconds = 2.2F;
 constexpr float SteeringRate = 14;
+constexpr float HeldKey = 0.5F;
 /// Under the usual gravity. Under another, a jump is scaled so that it rises as high.
-constexpr float JumpSpeed = 260;
-constexpr float JumpPushAhead = 50;
+constexpr float JumpSpeed = 190;
+constexpr float JumpPushAhead = 20;
 /// The key that threw him may still be bouncing.
 constexpr int TicksBeforeJump = 6;
 
@@ -112,13 +113,18 @@ platform::Matrix RunDriver::BoneMatrix(std::string_view bone) const {
 void RunDriver::PlaySound(std::string_view pattern) { Services.Sounds.Play(pattern); }
 
 void RunDriver::BeginTick(const Controls& controls, bool jump, float seconds, float step) {
+  const glm::vec3 keys{controls.DriverLeft, 0, -controls.DriverForward};
+  for (const int axis : {0, 2}) {
+    StaleKeys[axis] = !Thrown || keys[axis] * StaleKeys[axis] > 0 ? keys[axis] : 0;
+    StaleKeys[axis] *= std::abs(StaleKeys[axis]) > HeldKey ? 1 : 0;
+  }
   if (!Thrown) {
     return;
   }
   ++FlightTicks;
   Before = Now;
   PositionBefore = PositionNow;
-  ApplySteering(Killed || !IsFree() ? Controls{} : controls, seconds, step);
+  ApplySteering(Killed || !IsFree() ? glm::vec3(0) : keys - StaleKeys, seconds, step);
   if (!Doll) {
     return;
   }
@@ -131,8 +137,7 @@ void RunDriver::BeginTick(const Controls& controls, bool jump, float seconds, fl
   Approach = Doll->Velocity();
 }
 
-void RunDriver::ApplySteering(const Controls& controls, float seconds, float step) {
-  glm::vec3 asked{controls.DriverLeft, 0, -controls.DriverForward};
+void RunDriver::ApplySteering(glm::vec3 asked, float seconds, float step) {
   asked *= SteeringLeft > 0 ? 1 / std::max(glm::length(asked), 1.F) : 0;
   Steering = glm::mix(Steering, asked, Ease(SteeringRate, seconds));
   SteeringLeft = std::max(SteeringLeft - glm::length(asked) * seconds / SteeringSeconds, 0.F);
@@ -294,7 +299,7 @@ void RunDriver::DrawAim(Scene& scene, float degrees) const {
     const float seconds = place * spacing / glm::length(velocity);
     scene.Sprites.push_back({.Position = glm::vec3(ShownBones[HeadBone][3]) +
                                          (velocity - Up * Plan.Gravity * seconds / 2.F) * seconds,
-                             .Radius = 1.2F + place * 0.25F,
+                             .Radius = 1.2F + place * 0.35F,
                              .Color = {1, 1, 1, 1 - place / (dots + 4)}});
   }
 }

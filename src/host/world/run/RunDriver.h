@@ -85,7 +85,7 @@ class RunDriver final : public platform::DriverObject {
   [[nodiscard]] glm::vec3 ThrowVelocity(float degrees) const;
   [[nodiscard]] BoneMatrices SeatedAt(const glm::mat4& car) const;
   [[nodiscard]] bool IsFree() const { return Doll && !Held; }
-  void ApplySteering(const Controls& controls, float seconds, float step);
+  void ApplySteering(glm::vec3 asked, float seconds, float step);
   void Jump();
   void Shrink(float seconds);
   [[nodiscard]] std::vector<BodyHit> TakeHits(std::span<const Contact> contacts);
@@ -111,6 +111,8 @@ class RunDriver final : public platform::DriverObject {
   glm::vec3 Approach{0};
   glm::vec3 Forward{0, 0, 1};
   glm::vec3 Steering{0};
+  /// The gas key is also a driver key, so one that has been held since the car does not steer him.
+  glm::vec3 StaleKeys{0};
   /// Of what he last touched.
   glm::vec3 GroundVelocity{0};
   float GroundFriction = 0;
