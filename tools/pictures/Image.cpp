@@ -2,8 +2,9 @@
 
 #include <SDL_image.h>
 #include <fmt/core.h>
-
 #include <glm/common.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 #include <filesystem>
 #include <memory>
@@ -37,7 +38,9 @@ void Image::Save(const std::string& path) const {
   }
   std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), Size.x, Size.y, 32, Size.x * 4, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+      SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), Size.x, Size.y, 32, Size.x * 4,
+                                         SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
   if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
     throw std::runtime_error(fmt::format("cannot write {}: {}", path, SDL_GetError()));
   }
@@ -49,7 +52,8 @@ Image Sheet(const std::vector<Image>& cells, int columns) {
   }
   const int count = static_cast<int>(cells.size());
   const glm::ivec2 step = cells.front().Size + SheetGap;
-  Image sheet(step * glm::ivec2(std::min(columns, count), (count + columns - 1) / columns) + SheetGap, SheetColor);
+  Image sheet(step * glm::ivec2(std::min(columns, count), (count + columns - 1) / columns) + SheetGap,
+              SheetColor);
   for (int index = 0; index < count; ++index) {
     sheet.Paste(cells[index], step * glm::ivec2(index % columns, index / columns) + SheetGap);
   }

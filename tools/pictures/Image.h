@@ -10,7 +10,8 @@ namespace pictures {
 
 /// Pixels, the top row first, with their colours premultiplied by their opacity.
 struct Image {
-  explicit Image(glm::ivec2 size, glm::u8vec4 fill = glm::u8vec4(0)) : Size(size), Pixels(size.x * size.y, fill) {}
+  explicit Image(glm::ivec2 size, glm::u8vec4 fill = glm::u8vec4(0))
+      : Size(size), Pixels(size.x * size.y, fill) {}
 
   /// Lays another image over this one; it must fit.
   void Paste(const Image& other, glm::ivec2 corner);

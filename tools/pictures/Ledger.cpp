@@ -10,7 +10,9 @@
 namespace pictures {
 namespace {
 
-std::size_t Digest(const std::optional<std::string>& content) { return std::hash<std::optional<std::string>>()(content); }
+std::size_t Digest(const std::optional<std::string>& content) {
+  return std::hash<std::optional<std::string>>()(content);
+}
 
 }  // namespace
 

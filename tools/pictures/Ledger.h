@@ -21,8 +21,12 @@ class WatchedAssets : public host::Assets {
   std::optional<std::string> Read(std::string_view path) const override;
   bool Exists(std::string_view path) const override { return Data.Exists(path); }
   std::vector<std::string> List(std::string_view pattern) const override { return Data.List(pattern); }
-  std::optional<std::string> Find(Kind kind, std::string_view name) const override { return Data.Find(kind, name); }
-  void ReportMissing(std::string_view what, std::string_view name) override { Data.ReportMissing(what, name); }
+  std::optional<std::string> Find(Kind kind, std::string_view name) const override {
+    return Data.Find(kind, name);
+  }
+  void ReportMissing(std::string_view what, std::string_view name) override {
+    Data.ReportMissing(what, name);
+  }
   const std::vector<std::string>& Missing() const override { return Data.Missing(); }
 
  private:

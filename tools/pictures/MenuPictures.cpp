@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -17,8 +18,8 @@ namespace pictures {
 namespace {
 
 constexpr glm::ivec2 CarTileSize{300, 180};
-constexpr glm::ivec2 ShopCarSize{448, 280};
-constexpr glm::ivec2 ShopDriverSize{320, 320};
+constexpr glm::ivec2 ShopCarSize{448, 252};
+constexpr glm::ivec2 ShopDriverSize{448, 252};
 constexpr glm::ivec2 StuntSize{768, 432};
 
 struct Job {
@@ -41,7 +42,8 @@ Job DriverJob(const std::string& name) {
 }
 
 Job StuntJob(const std::string& name) {
-  return {"Races/" + name, [=](const host::Assets& assets) { return LevelShot(host::ReadLevel(assets, name), StuntSize); }};
+  return {"Races/" + name,
+          [=](const host::Assets& assets) { return LevelShot(host::ReadLevel(assets, name), StuntSize); }};
 }
 
 Job CompositionJob(const std::string& path) {
@@ -72,7 +74,8 @@ std::vector<Job> JobsOf(const host::Assets& assets, std::string_view kind) {
 
 }  // namespace
 
-bool BuildMenuPictures(host::Assets& assets, std::string_view kind, const std::string& folder, const std::string& ledgerPath) {
+bool BuildMenuPictures(host::Assets& assets, std::string_view kind, const std::string& folder,
+                       const std::string& ledgerPath) {
   Ledger ledger(ledgerPath);
   WatchedAssets shaders(assets);
   std::optional<Studio> studio;

@@ -1,7 +1,6 @@
 #include "Previews.h"
 
 #include <fmt/core.h>
-
 #include <glm/ext/matrix_transform.hpp>
 
 #include <algorithm>
@@ -37,14 +36,16 @@ std::size_t TriangleCount(const host::Scene& scene) {
 void FrameCourse(Shot& shot, const host::Level& level, glm::vec2 angles, float fromZ) {
   host::Shapes course;
   const auto add = [&](const host::Shapes& shapes) {
-    std::ranges::copy_if(shapes, std::back_inserter(course), [&](const host::Shape& shape) { return host::BoundsOf(shape).Min.z >= fromZ; });
+    std::ranges::copy_if(shapes, std::back_inserter(course),
+                         [&](const host::Shape& shape) { return host::BoundsOf(shape).Min.z >= fromZ; });
   };
   add(level.Deck);
   for (const auto& piece : level.Pieces) {
     add(piece.Body);
   }
   const glm::vec3 reach(level.TargetRadius);
-  course.push_back({.Faces = {{level.Target - reach, level.Target + reach, level.Target + reach * glm::vec3(1, -1, 1)}}});
+  course.push_back(
+      {.Faces = {{level.Target - reach, level.Target + reach, level.Target + reach * glm::vec3(1, -1, 1)}}});
 
   auto everything = std::exchange(shot.Scene.Instances, {{host::BuildMesh(course)}});
   shot.Scene.Camera = {.FieldOfView = 45, .Near = 40};
@@ -55,11 +56,13 @@ void FrameCourse(Shot& shot, const host::Level& level, glm::vec2 angles, float f
 }  // namespace
 
 Image Previews::Car(const std::string& name) {
-  constexpr Side sides[] = {{"front", CarAngles}, {"side", {90, 2}}, {"back", {145, 22}}, {"chase", {180, 16}}};
+  constexpr Side sides[] = {
+      {"front", CarAngles}, {"side", {90, 2}}, {"back", {145, 22}}, {"chase", {180, 16}}};
   std::vector<Image> cells;
   for (int paint = 0; paint < Models.GetCar(name, 0).PaintCount; ++paint) {
     const auto& car = Models.GetCar(name, paint);
-    const auto title = fmt::format("paint {}: {} triangles", paint + 1, TriangleCount(CarShot(car, nullptr, CarCell).Scene));
+    const auto title =
+        fmt::format("paint {}: {} triangles", paint + 1, TriangleCount(CarShot(car, nullptr, CarCell).Scene));
     for (const Side& side : sides) {
       const Shot shot = CarShot(car, &Models.GetDriver(SampleDriver, 0), CarCell, side.Angles);
       cells.push_back(Camera.Draw(shot, &side == sides ? title : side.Name));
@@ -69,7 +72,8 @@ Image Previews::Car(const std::string& name) {
 }
 
 Image Previews::Driver(const std::string& name) {
-  constexpr Side poses[] = {{"Wave", DriverAngles}, {"Stand", {-70, 5}}, {"Cheer", {160, 12}}, {"Fly", {40, 15}}};
+  constexpr Side poses[] = {
+      {"Wave", DriverAngles}, {"Stand", {-70, 5}}, {"Cheer", {160, 12}}, {"Fly", {40, 15}}};
   std::vector<Image> cells;
   for (int outfit = 0; outfit < Models.GetDriver(name, 0).OutfitCount; ++outfit) {
     const auto& driver = Models.GetDriver(name, outfit);
@@ -92,14 +96,18 @@ Image Previews::Model(const std::string& path) {
 
 Image Previews::Exhibit(const std::string& level) {
   host::Level plan = host::ReadLevel(Data, level);
-  const auto floor = std::ranges::stable_partition(plan.Scenery, [](const host::Shape& shape) { return shape.Faces.size() > 1; });
+  const auto floor = std::ranges::stable_partition(
+      plan.Scenery, [](const host::Shape& shape) { return shape.Faces.size() > 1; });
   const host::MeshInstance backdrop{host::BuildMesh({floor.begin(), floor.end()})};
   plan.Scenery.erase(floor.begin(), floor.end());
   return FromFourSides(LevelShot(plan, ViewCell), {&backdrop, 1});
 }
 
 Image Previews::FromFourSides(Shot shot, std::span<const host::MeshInstance> backdrop) {
-  constexpr Side sides[] = {{"from the runway", {155, 16}}, {"from its left", {90, 6}}, {"from behind", {-30, 20}}, {"from above", {180, 80}}};
+  constexpr Side sides[] = {{"from the runway", {155, 16}},
+                            {"from its left", {90, 6}},
+                            {"from behind", {-30, 20}},
+                            {"from above", {180, 80}}};
   host::Bounds bounds;
   for (const auto& instance : shot.Scene.Instances) {
     bounds.Add(instance.Geometry->Extent);
@@ -108,7 +116,8 @@ Image Previews::FromFourSides(Shot shot, std::span<const host::MeshInstance> bac
     bounds.Add(glm::vec3(0));
   }
   const glm::vec3 size = bounds.Size();
-  const auto title = fmt::format("{:.0f} x {:.0f} x {:.0f}: {} triangles", size.x, size.y, size.z, TriangleCount(shot.Scene));
+  const auto title = fmt::format("{:.0f} x {:.0f} x {:.0f}: {} triangles", size.x, size.y, size.z,
+                                 TriangleCount(shot.Scene));
   const auto beside = glm::translate(glm::mat4(1), {bounds.Max.x + 8, 0, bounds.Min.z});
   Models.GetDriver(SampleDriver, 0).AddTo(shot.Scene, host::PlaceBones({}, beside));
   shot.Scene.Camera.FieldOfView = 35;
@@ -130,7 +139,8 @@ Image Previews::Level(const std::string& name) {
   std::vector cells{Camera.Draw(shot, fmt::format("{}: {} triangles", name, TriangleCount(shot.Scene)))};
 
   if (!level.Track.Stations.empty()) {
-    for (const auto& [label, z] : {std::pair{"start line", level.Track.StartZ()}, {"before the lip", beforeLip / 2}}) {
+    for (const auto& [label, z] :
+         {std::pair{"start line", level.Track.StartZ()}, {"before the lip", beforeLip / 2}}) {
       const glm::mat4 place = level.Track.Placement(z);
       AddCar(shot.Scene, Models.GetCar(SampleCar, 0), &Models.GetDriver(SampleDriver, 0), place);
       const glm::vec3 car = place[3];
@@ -160,7 +170,8 @@ Image Previews::Cars(std::vector<std::string> names) {
 Image Previews::Drivers(std::vector<std::string> names) {
   std::vector<Image> cells;
   for (const auto& name : names.empty() ? DriverNames(Data) : std::move(names)) {
-    cells.push_back(Camera.Draw(DriverShot(Models.GetDriver(name, 0), NamedPose(Models, "Wave"), DriverCell), name));
+    cells.push_back(
+        Camera.Draw(DriverShot(Models.GetDriver(name, 0), NamedPose(Models, "Wave"), DriverCell), name));
   }
   return Sheet(cells, 7);
 }

@@ -31,7 +31,8 @@ Shot LabelShot(std::string text, int width) {
 void Shot::Frame(glm::vec2 angles, float fill) {
   // The camera's axes: it looks along -z.
   const glm::mat3 axes = host::RotationFromDegrees({-angles.y, angles.x, 0});
-  const glm::vec2 slope = glm::vec2(Size) / static_cast<float>(Size.y) * std::tan(glm::radians(Scene.Camera.FieldOfView) / 2) * fill;
+  const glm::vec2 slope = glm::vec2(Size) / static_cast<float>(Size.y) *
+                          std::tan(glm::radians(Scene.Camera.FieldOfView) / 2) * fill;
   // Each side of the view is pushed in until it touches a vertex.
   host::Bounds world, upperSides, lowerSides;
   for (const auto& instance : Scene.Instances) {
@@ -59,7 +60,8 @@ Image Studio::Draw(const Shot& shot) {
   Renderer.Draw(shot.Scene, {.ForceSmooth = true, .HideSky = shot.Transparent});
   Image image(shot.Size);
   for (int row = 0; row < shot.Size.y; ++row) {
-    glReadPixels(0, shot.Size.y - 1 - row, shot.Size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, &image.Pixels[row * shot.Size.x]);
+    glReadPixels(0, shot.Size.y - 1 - row, shot.Size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                 &image.Pixels[row * shot.Size.x]);
   }
   return image;
 }

@@ -22,7 +22,8 @@ constexpr float ShownSteering = -18;
 
 std::vector<std::string> ModelsIn(const host::Assets& assets, std::string_view folder) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(fmt::format("{}/{}", host::SourceDataFolder(), folder))) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(fmt::format("{}/{}", host::SourceDataFolder(), folder))) {
     const std::string name = entry.path().filename();
     if (assets.Exists(fmt::format("{}/{}/Model.xml", folder, name))) {
       names.push_back(name);
@@ -59,7 +60,8 @@ void Present(Shot& shot, glm::vec2 angles) {
   shot.Scene.Sky.SunDirection = host::RotationFromDegrees({-38, angles.x - 28, 0})[2];
 }
 
-void AddCar(host::Scene& scene, const host::CarModel& car, const host::DriverModel* driver, const glm::mat4& placement) {
+void AddCar(host::Scene& scene, const host::CarModel& car, const host::DriverModel* driver,
+            const glm::mat4& placement) {
   car.AddTo(scene, placement, ShownSteering);
   if (driver != nullptr) {
     driver->AddTo(scene, host::PlaceBones(host::SeatedPose(), placement * car.Seat));
@@ -85,7 +87,9 @@ host::Pose NamedPose(host::ModelLibrary& models, std::string_view name, float se
 }
 
 Shot LevelShot(const host::Level& level, glm::ivec2 size) {
-  Shot shot{.Scene = {.Sky = level.Sky, .Instances = {{host::BuildMesh(level.Deck)}, {host::BuildMesh(level.Scenery)}}}, .Size = size};
+  Shot shot{.Scene = {.Sky = level.Sky,
+                      .Instances = {{host::BuildMesh(level.Deck)}, {host::BuildMesh(level.Scenery)}}},
+            .Size = size};
   for (const auto& piece : level.Pieces) {
     shot.Scene.Instances.push_back({host::BuildMesh(piece.Body)});
   }

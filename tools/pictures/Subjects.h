@@ -31,9 +31,12 @@ inline constexpr glm::vec2 DriverAngles{18, 7};
 void Present(Shot& shot, glm::vec2 angles);
 
 /// `driver` may be null.
-void AddCar(host::Scene& scene, const host::CarModel& car, const host::DriverModel* driver, const glm::mat4& placement);
-[[nodiscard]] Shot CarShot(const host::CarModel& car, const host::DriverModel* driver, glm::ivec2 size, glm::vec2 angles = CarAngles);
-[[nodiscard]] Shot DriverShot(const host::DriverModel& driver, const host::Pose& pose, glm::ivec2 size, glm::vec2 angles = DriverAngles);
+void AddCar(host::Scene& scene, const host::CarModel& car, const host::DriverModel* driver,
+            const glm::mat4& placement);
+[[nodiscard]] Shot CarShot(const host::CarModel& car, const host::DriverModel* driver, glm::ivec2 size,
+                           glm::vec2 angles = CarAngles);
+[[nodiscard]] Shot DriverShot(const host::DriverModel& driver, const host::Pose& pose, glm::ivec2 size,
+                              glm::vec2 angles = DriverAngles);
 
 /// A pose in Characters/Shared, such as "Wave".
 [[nodiscard]] host::Pose NamedPose(host::ModelLibrary& models, std::string_view name, float seconds = 0);

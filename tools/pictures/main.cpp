@@ -23,19 +23,26 @@ constexpr std::string_view Usage = R"(usage:
 using Arguments = std::vector<std::string>;
 
 /// A level that holds only a prefab, on the floor and under the sky of a theme.
-std::string LevelAround(const std::string& prefab, const std::string& theme, std::span<const std::string> parameters) {
+std::string LevelAround(const std::string& prefab, const std::string& theme,
+                        std::span<const std::string> parameters) {
   std::string attributes;
   for (const auto& parameter : parameters) {
     const auto equals = parameter.find('=');
     attributes += fmt::format(R"( {}="{}")", parameter.substr(0, equals), parameter.substr(equals + 1));
   }
-  return fmt::format(R"(<level><theme name="{}" scenery="false"/><prefab name="{}"{}/></level>)", theme, prefab, attributes);
+  return fmt::format(R"(<level><theme name="{}" scenery="false"/><prefab name="{}"{}/></level>)", theme,
+                     prefab, attributes);
 }
 
-std::optional<pictures::Image> Preview(host::FileSystem& files, std::string_view what, const Arguments& names) {
+std::optional<pictures::Image> Preview(host::FileSystem& files, std::string_view what,
+                                       const Arguments& names) {
   using pictures::Previews;
   constexpr std::pair<std::string_view, pictures::Image (Previews::*)(const std::string&)> singles[] = {
-      {"car", &Previews::Car}, {"driver", &Previews::Driver}, {"level", &Previews::Level}, {"model", &Previews::Model}, {"composition", &Previews::Composition}};
+      {"car", &Previews::Car},
+      {"driver", &Previews::Driver},
+      {"level", &Previews::Level},
+      {"model", &Previews::Model},
+      {"composition", &Previews::Composition}};
   constexpr std::pair<std::string_view, pictures::Image (Previews::*)(Arguments)> sheets[] = {
       {"cars", &Previews::Cars}, {"drivers", &Previews::Drivers}, {"stunts", &Previews::Stunts}};
 
@@ -55,7 +62,8 @@ std::optional<pictures::Image> Preview(host::FileSystem& files, std::string_view
   }
   const host::TempFolder folder;
   const auto level = LevelAround(names[0], names[1], std::span(names).subspan(2));
-  if (!host::WriteNativeFile(folder.Path() + "/Levels/Exhibit.xml", level) || !files.MountFolder(folder.Path())) {
+  if (!host::WriteNativeFile(folder.Path() + "/Levels/Exhibit.xml", level) ||
+      !files.MountFolder(folder.Path())) {
     throw std::runtime_error("cannot write a temporary level");
   }
   return previews.Exhibit("Exhibit");
