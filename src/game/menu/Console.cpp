@@ -113,11 +113,8 @@ void Console::Enter() {
   }
   Recall(Input.size() - 1);
 
-  // The command may drop every thread, or replace this console.
-  const auto afterwards = WhileOpen.Guard([this] { KeepCaretBlinking(); });
   Game.Log(line);
   Game.Host.Console.Execute(line);
-  afterwards();
 }
 
 void Console::MoveCursor(std::size_t position) {
