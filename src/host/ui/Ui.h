@@ -69,8 +69,8 @@ class Ui final : public platform::Layouts {
   /// May change the screen: collect the listeners on the pointer's key before calling it.
   void PressPointer();
   void ReleasePointer();
-  /// The finger was lifted, or the mouse left the window: it points at nothing any more. A press in progress
-  /// ends without a release.
+  /// Ends a press without a release, so that nothing is clicked, and points at nothing any more. A press in
+  /// progress ends without a release.
   void WithdrawPointer();
   /// Notches of the wheel, positive away from the player.
   void Scroll(double notches);
