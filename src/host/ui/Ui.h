@@ -69,8 +69,7 @@ class Ui final : public platform::Layouts {
   /// May change the screen: collect the listeners on the pointer's key before calling it.
   void PressPointer();
   void ReleasePointer();
-  /// Ends a press without a release, so that nothing is clicked, and points at nothing any more. A press in
-  /// progress ends without a release.
+  /// Ends a press without a release, so that nothing is clicked, and points at nothing any more.
   void WithdrawPointer();
   /// Notches of the wheel, positive away from the player.
   void Scroll(double notches);
