@@ -7,6 +7,7 @@
 #include "game/core/Text.h"
 #include "game/menu/Dispatch.h"
 #include "game/menu/SharedState.h"
+#include "game/run/Effects.h"
 #include "game/run/LobbyCommand.h"
 #include "game/run/RunContext.h"
 #include "game/run/hud/HUD_Hurlbolt.h"
@@ -83,11 +84,11 @@ void Run::Win() {
 
 void Run::Open(menu::ScreenId screen) {
   menu::Dispatch& menus = Stunt->Game.Menus;
+  if (const HUD_CutsceneBars* overlay = Stunt->CutsceneBars()) {
+    Hide(overlay->Menu);
+  }
   switch (screen) {
     case menu::ScreenId::HUD_CutsceneBars:
-      if (const HUD_CutsceneBars* old = Stunt->CutsceneBars()) {
-        old->Menu->Remove();
-      }
       menus.SetCutsceneBars(std::make_unique<HUD_CutsceneBars>(*Stunt));
       break;
     case menu::ScreenId::HUD_Hurlbolt:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/core/Arithmetic.h"
 #include "game/run/Effects.h"
@@ -17,12 +18,15 @@ namespace {
 
 constexpr PopupStyle BonePopup{"hud\\elements\\screenmessage.rvMenu", 2.0};
 
-/// Where a popup may stand, in its own widths and heights from the driver, the best first.
-constexpr platform::Point PopupSlots[] = {{0, 0},   {0, -1}, {0, 1},   {1, 0},  {-1, 0}, {1, -1},
-                                          {-1, -1}, {0, -2}, {1, 1},   {-1, 1}, {0, 2},  {1, 2},
-                                          {-1, 2},  {1, -2}, {-1, -2}, {0, 3}};
+/// A popup that would cover another steps aside on this grid, so many steps at most in each direction.
+constexpr platform::Point SideStep{32, 16};
+constexpr int MaxSideSteps = 12;
 /// A popup starts at least this far from the top edge, so that there is time to read it.
 constexpr double Headroom = 160;
+
+platform::Rect Around(platform::Point centre, platform::Size size) {
+  return {centre.X - size.Width / 2, centre.Y - size.Height / 2, size.Width, size.Height};
+}
 
 }  // namespace
 
@@ -70,26 +74,34 @@ void ScoreBoard::ShowBonePopup(std::string_view group, std::string_view text) {
 
 platform::Point ScoreBoard::FreePlace(platform::Size size) const {
   const platform::Size screen = Run.Game.VirtualSize();
-  const platform::Point driver =
-      Followed ? Run.Game.Host.Camera.Project(Followed->Position()) : platform::Point{};
   const auto onScreen = [&](platform::Point point) {
     return platform::Point{core::Clamp(point.X, size.Width / 2, screen.Width - size.Width / 2),
                            core::Clamp(point.Y, Headroom, screen.Height)};
   };
-  const platform::Point start = onScreen(driver);
+  const platform::Point start =
+      onScreen(Followed ? Run.Game.Host.Camera.Project(Followed->Position()) : platform::Point{});
 
   // All popups rise at one speed, so those that start apart stay apart.
-  for (const platform::Point& slot : PopupSlots) {
-    const platform::Point place = onScreen({start.X + slot.X * size.Width, start.Y + slot.Y * size.Height});
-    const auto inTheWay = [&](const ScreenMessage& other) {
-      return 2 * std::abs(other.Position().X - place.X) + 1 < other.TextSize().Width + size.Width &&
-             2 * std::abs(other.Position().Y - place.Y) + 1 < other.TextSize().Height + size.Height;
-    };
-    if (std::none_of(ScreenMessages.begin(), ScreenMessages.end(), inTheWay)) {
-      return place;
+  std::vector<platform::Rect> taken;
+  for (const ScreenMessage& other : ScreenMessages) {
+    const platform::Size otherSize = other.TextSize();
+    taken.push_back(Around(other.Position(), {otherSize.Width + size.Width, otherSize.Height + size.Height}));
+  }
+
+  platform::Point best = start;
+  double bestDistance = std::numeric_limits<double>::infinity();
+  for (int row = -MaxSideSteps; row <= MaxSideSteps; ++row) {
+    for (int column = -MaxSideSteps; column <= MaxSideSteps; ++column) {
+      const platform::Point place = onScreen({start.X + column * SideStep.X, start.Y + row * SideStep.Y});
+      const double distance = std::hypot(place.X - start.X, place.Y - start.Y);
+      const auto covers = [&](const platform::Rect& area) { return area.Contains(place); };
+      if (distance < bestDistance && std::none_of(taken.begin(), taken.end(), covers)) {
+        best = place;
+        bestDistance = distance;
+      }
     }
   }
-  return start;
+  return best;
 }
 
 }  // namespace run

@@ -110,7 +110,7 @@ platform::Matrix RunDriver::BoneMatrix(std::string_view bone) const {
                           (Thrown ? Now : SeatedAt(Car.Placement()))[FindBone(bone).value_or(0)]);
 }
 
-void RunDriver::PlaySound(std::string_view pattern) { Services.Sounds.Play(pattern); }
+void RunDriver::PlaySound(std::string_view pattern) { Services.Sounds.Play("Audio/" + std::string(pattern)); }
 
 void RunDriver::BeginTick(const Controls& controls, bool jump, float seconds, float step) {
   const glm::vec3 keys{controls.DriverLeft, 0, -controls.DriverForward};

@@ -1,0 +1,318 @@
+#include <gmock/gmock.h>
+
+#include "game/menu/Dispatch.h"
+#include "game/menu/SharedState.h"
+#include "game/run/RunRig.h"
+#include "platform/EntryPoints.h"
+#include "platform/Variables.h"
+
+namespace run {
+namespace {
+
+using platform::SessionMode;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct MovingPiece : platform::LevelObject {
+  void Start() override { ++Starts; }
+  int Starts = 0;
+};
+
+TEST(RunEvents, AnswerTheLevelsQueries) {
+  RunRig rig;
+  for (const auto& [name, index] :
+       {std::pair{"Player 1", 0}, {"Player 4", 3}, {"Player 0", 0}, {"Player 3x", 0}, {"Car 2", 0}}) {
+    EXPECT_EQ(rig.Events.HUD_GetPlayerIndex(name), index) << name;
+  }
+  EXPECT_EQ(rig.Events.HUD_GetCharacterIndex("Player 2", 1), 5);
+  EXPECT_EQ(rig.Events.HUD_GetCharacterIndex("Nobody", 1), 0);
+  rig.Content().ActiveGameMode = nullptr;
+  EXPECT_EQ(rig.Events.HUD_GetCharacterIndex("Player 2", 1), 33);
+  rig.Events.UpdateLaunchAngle(0.5);
+  EXPECT_EQ(rig.Variable("LaunchAngle"), "22.5");
+}
+
+TEST(Overlay, CyclesTheGoalLinesAndStartsOneRun) {
+  RunRig rig;
+  rig.Stunt().GoalIndex = content::Mission::BronzeMedal;
+  rig.Prepare();
+  rig.Wait(1);
+  EXPECT_EQ(rig.Level.Gravity, 500);
+  const std::string first = rig.Text("name:GoalText");
+  EXPECT_THAT(first, HasSubstr("2000"));
+  rig.Events.HUD_NextGoalText();
+  EXPECT_NE(rig.Text("name:GoalText"), first);
+  rig.Events.HUD_NextGoalText();
+  rig.Events.HUD_NextGoalText();
+  EXPECT_EQ(rig.Text("name:GoalText"), first);
+
+  rig.Score(6, 500);
+  rig.Down("RVK_RETURN");
+  rig.Click("name:RaceTitle");
+  EXPECT_EQ(rig.Text("name:StuntScore"), "0");
+  EXPECT_EQ(rig.Stunt().PlayCount, 1);
+  EXPECT_THAT(rig.Level.Fired, ElementsAre("SkipIntro"));
+}
+
+TEST(Overlay, WaitsForTheMotionControllersCalibration) {
+  RunRig rig;
+  rig.Services().Variables.Set("inputdevice0", "Sixense");
+  rig.Prepare();
+  const auto& menus = rig.Services().EntryPoints.Menu;
+  for (const auto& [key, screen] :
+       {std::pair{299999, "HUD_CutsceneBars"}, {301105, "HUD_CutsceneBars"}, {301104, "HUD_Hurlbolt"}}) {
+    menus->KeyInput(key);
+    rig.Press("RVK_RETURN");
+    EXPECT_EQ(rig.Screen(), screen) << key;
+  }
+}
+
+TEST(Hud, CountsDownAndThenLetsThePlayerAim) {
+  RunRig rig;
+  const auto piece = std::make_shared<MovingPiece>();
+  const auto ofAnEarlierLevel = std::make_shared<MovingPiece>();
+  rig.Events.InitWorldObject(ofAnEarlierLevel);
+  rig.Events.EndRun();
+  rig.Events.InitWorldObject(piece);
+  rig.Content().ExtraHop.CurrentLevel = 2;
+  rig.Begin();
+  EXPECT_EQ(rig.Car->Driver->Jumps, 3);
+
+  rig.Down("RVK_LSHIFT");
+  for (const char* sound : {"Audio/2.wav", "Audio/1.wav", "Audio/0.wav"}) {
+    EXPECT_EQ(piece->Starts, 0);
+    EXPECT_EQ(rig.TimesPlayed(sound), 0) << sound;
+    rig.Frames(60);
+    EXPECT_EQ(rig.Level.Scale, 1);
+  }
+  EXPECT_EQ(piece->Starts, 1);
+  EXPECT_EQ(ofAnEarlierLevel->Starts, 0);
+  rig.Frames(1);
+  EXPECT_EQ(rig.Level.Scale, 0.5);
+  EXPECT_EQ(rig.TimesPlayed("Audio/0.wav"), 1);
+}
+
+TEST(LaunchAim, SweepsUpTo45AndBack) {
+  RunRig rig;
+  rig.Go();
+  for (const auto& [steps, angle] : {std::pair{1, 0.75}, {60, 45.0}, {61, 44.25}, {120, 0.0}, {150, 22.5}}) {
+    rig.Down("RVK_LSHIFT");
+    rig.Frames(steps);
+    EXPECT_EQ(rig.Events.GetLaunchAngle(), angle) << steps;
+    rig.Up("RVK_LSHIFT");
+    rig.Context().Menus.HUD()->Update(0);
+    EXPECT_EQ(rig.Car->Driver->Launches.back(), angle) << steps;
+    EXPECT_EQ(rig.Events.GetLaunchAngle(), 0);
+  }
+}
+
+TEST(Hud, ShowsTheInstrumentsAndSwapsThemAtTheEject) {
+  RunRig rig;
+  rig.Stunt().WorldGravity = 50;
+  rig.Go();
+  rig.Wait(1);
+  EXPECT_EQ(rig.Text("name:PlayerSpeed"), "27");
+  rig.Services().Variables.Set("UnitSystem", "imperial");
+  rig.Frames();
+  EXPECT_EQ(rig.Text("name:PlayerSpeed"), "17");
+
+  rig.Events.HUD_SetExtraLaunchCount(rig.Car, 1);
+  rig.Events.Eject(std::make_shared<PuppetCar>());
+  EXPECT_EQ(rig.Level.Gravity, 500);
+  rig.Events.Eject(rig.Car);
+  rig.Car->Driver->Stopping = 0.25;
+  rig.Level.Scale = 0.5;
+  rig.Wait(2);
+  EXPECT_EQ(rig.Level.Gravity, 50);
+  EXPECT_EQ(rig.Car->Loudness, 0);
+  EXPECT_EQ(rig.Text("name:StuntStopTimer"), "1.5");
+  EXPECT_FALSE(rig.Shown("name:GasButton"));
+  EXPECT_TRUE(rig.Shown("name:ExtraJumpButton"));
+  rig.Events.HUD_SetExtraLaunchCount(rig.Car, 0);
+  EXPECT_FALSE(rig.Shown("name:ExtraJumpButton"));
+}
+
+TEST(Hud, PopupsStayApartAndExpire) {
+  RunRig rig;
+  rig.Go();
+  rig.Events.CharacterDamage(250'000, "Head");
+  rig.Events.CharacterDamage(250'000, "Chest");
+  rig.Events.CharacterDamage(250'000, "Neck");
+  rig.Wait(0.5);
+  EXPECT_FALSE(rig.Shown("text:Head: 10"));
+  const platform::Rect head = rig.Area("text:Head: 20");
+  const platform::Rect torso = rig.Area("text:Torso: 10");
+  EXPECT_FALSE(head.Contains({torso.Left + torso.Width / 2, torso.Top + torso.Height / 2}));
+  rig.Wait(2);
+  EXPECT_FALSE(rig.Shown("text:Head: 20"));
+  rig.Events.CharacterDamage(250'000, "Head");
+  rig.Wait(0.5);
+  EXPECT_TRUE(rig.Shown("text:Head: 30"));
+}
+
+TEST(Hud, FinishesByTheFailCameraAndHandsOverAfterThreeSeconds) {
+  RunRig rig;
+  rig.Go();
+  rig.Score(6, 1499);
+  rig.Press("RVK_RETURN");
+  rig.Events.HUD_Hurlbolt_SetCamera("FailCam", true);
+  EXPECT_TRUE(rig.Logged("Error: No tempcar defined"));
+  rig.Events.HUD_SetTempCar(rig.Car);
+  rig.Events.HUD_Hurlbolt_SetCamera("FailCam", false);
+  rig.Events.HUD_Hurlbolt_SetCamera("FailCam", true);
+  rig.Score(6, 1);
+  EXPECT_THAT(rig.Level.Fired, ElementsAre("SkipIntro", "FailCam"));
+  EXPECT_TRUE(rig.Car->Driver->Killed);
+
+  rig.Wait(2.9);
+  EXPECT_TRUE(rig.Shown("key:hud_lose"));
+  rig.Wait(0.2);
+  EXPECT_EQ(rig.Screen(), "RaceResultsHurlbolt");
+  EXPECT_EQ(rig.Stunt().LoseCount, 1);
+  EXPECT_NEAR(rig.Stunt().TotalPlaytime, 3.1, 0.1);
+  EXPECT_EQ(rig.Content().Scores.GetScore(1).Score, 1499);
+}
+
+TEST(PauseMenu, StopsTheClockAndRestoresWhatItFound) {
+  RunRig rig;
+  rig.Go();
+  rig.Wait(1);
+  rig.Click("id:IngameMenuButton");
+  EXPECT_EQ(rig.Variable("IntPause"), "1");
+  EXPECT_EQ(rig.Car->Loudness, 0);
+  rig.Press("RVK_RETURN");
+  rig.Wait(5);
+  rig.Press("RVK_DOWN");
+  rig.Press("RVK_RETURN");
+  EXPECT_EQ(rig.Variable("IntPause"), "0");
+  EXPECT_EQ(rig.Car->Loudness, 1);
+  EXPECT_THAT(rig.Text("name:LapTimer"), testing::StartsWith("0:01.0"));
+}
+
+/// The tutorial, at the moment when the car has been stopped for aiming.
+struct AtTheLaunchSpot : testing::Test {
+  AtTheLaunchSpot() {
+    Rig.Car->Place[3] = {100, 640, 100};
+    Rig.Go();
+    Rig.Wait(1.1);
+    EXPECT_FALSE(Rig.Car->Enabled);
+    Rig.Press("RVK_SCREENBUTTON_2");
+    EXPECT_TRUE(Rig.Car->Enabled);
+    Rig.Press("RVK_LSHIFT");
+    EXPECT_THAT(Rig.Car->Driver->Launches, IsEmpty());
+    Rig.Car->Place[3] = {150, 630, -140};
+    Rig.Frames(2);
+    EXPECT_FALSE(Rig.Car->Enabled);
+  }
+
+  void Tap() { Rig.ClickAt({500, 280}); }
+
+  RunRig Rig{"StuntTutorial"};
+};
+
+TEST_F(AtTheLaunchSpot, TheTutorialTurnsItsPagesAndCameras) {
+  Rig.Press("RVK_LSHIFT");
+  Rig.Wait(1);
+  Tap();
+  Rig.Wait(1);
+  for (const char* page : {"30", "31", "32", "32b", "33", "34"}) {
+    EXPECT_EQ(Rig.Variable("IntPause"), "1");
+    EXPECT_TRUE(Rig.Shown(std::string("key:TUTORIAL_KEY") + page)) << page;
+    Tap();
+  }
+  EXPECT_EQ(Rig.Variable("IntPause"), "0");
+  EXPECT_THAT(Rig.Level.Fired,
+              ElementsAre("SkipIntro", "PreLaunchCam", "KillPreLaunchCam", "LaunchCam", "InfoCam0",
+                          "InfoCam1", "InfoCam2", "InfoCam2", "InfoCam3", "InfoCam4", "KillInfoCam"));
+}
+
+TEST_F(AtTheLaunchSpot, ThePauseMenuNeitherTurnsNorUnpausesAPage) {
+  // The control is let go behind the menu, and the launch follows when that closes.
+  Rig.Down("RVK_LSHIFT");
+  Rig.Frames(10);
+  Rig.Press("RVK_ESCAPE");
+  Rig.Up("RVK_LSHIFT");
+  Rig.Press("RVK_ESCAPE");
+  Rig.Wait(1);
+  EXPECT_THAT(Rig.Car->Driver->Launches, SizeIs(1));
+
+  Rig.Click("id:IngameMenuButton");
+  Rig.Wait(0.5);
+  Rig.ClickAt({100, 280});
+  Rig.Click("id:resume");
+  Rig.Wait(1);
+  EXPECT_EQ(Rig.Variable("IntPause"), "1");
+  EXPECT_TRUE(Rig.Shown("key:TUTORIAL_KEY20"));
+  Tap();
+  EXPECT_EQ(Rig.Variable("IntPause"), "0");
+}
+
+constexpr platform::LobbyId TheLobby = 7;
+constexpr platform::UserId TheServer = 1;
+constexpr platform::UserId TheGuest = 2;
+
+void JoinLobby(RunRig& rig, SessionMode mode) {
+  rig.Level.Playing = mode;
+  rig.Context().Shared.Lobby = TheLobby;
+  rig.Context().Shared.LobbyServer = TheServer;
+  rig.Content().RaceConfig.MP = true;
+  rig.Prepare();
+}
+
+TEST(Multiplayer, TheServerCommandsTheStartAndTheHandOver) {
+  RunRig rig;
+  JoinLobby(rig, SessionMode::MultiplayerServer);
+  rig.Press("RVK_RETURN");
+  rig.Wait(4.8);
+  EXPECT_THAT(rig.Lobby.Sent, IsEmpty());
+  rig.Wait(1);
+  ASSERT_THAT(rig.Lobby.Sent, SizeIs(1));
+  rig.Events.OnLobbyMessage(TheLobby, TheServer, 1, rig.Lobby.Sent[0]);
+
+  const auto guest = std::make_shared<PuppetCar>();
+  guest->User = TheGuest;
+  rig.Events.HUD_AddCar(rig.Car, true);
+  rig.Events.HUD_AddCar(guest, false);
+  rig.ToResults();
+  rig.Wait(4);
+  EXPECT_TRUE(rig.Shown("key:wait_for_other_players"));
+  EXPECT_THAT(rig.Lobby.Sent, SizeIs(1));
+
+  rig.Events.Steam_UpdateLobby_UserLeave(TheLobby, TheGuest);
+  rig.Wait(4);
+  ASSERT_THAT(rig.Lobby.Sent, SizeIs(2));
+  rig.Events.OnLobbyMessage(TheLobby, TheServer, 1, rig.Lobby.Sent[1]);
+  EXPECT_EQ(rig.Screen(), "RaceResultsHurlbolt");
+}
+
+TEST(Multiplayer, AClientObeysOnlyItsServersTwoCommands) {
+  constexpr std::string_view Start = "{ Command = 'StartRace' }";
+  RunRig rig;
+  JoinLobby(rig, SessionMode::MultiplayerClient);
+  rig.Press("RVK_RETURN");
+  rig.Events.OnLobbyMessage(TheLobby, TheGuest, 1, Start);
+  rig.Events.OnLobbyMessage(TheLobby + 1, TheServer, 1, Start);
+  rig.Events.OnLobbyMessage(TheLobby, TheServer, 0, Start);
+  rig.Events.OnLobbyMessage(TheLobby, TheServer, 1, "StartRace()");
+  rig.Events.OnLobbyMessage(TheLobby, TheServer, 1, "{ Command = 'Win' }");
+  EXPECT_EQ(rig.Screen(), "HUD_CutsceneBars");
+
+  rig.Events.OnLobbyMessage(TheLobby, TheServer, 1, Start);
+  rig.Events.OnLobbyMessage(TheLobby, TheServer, 1, Start);
+  EXPECT_EQ(rig.Stunt().PlayCount, 1);
+  rig.Events.HUD_AddCar(rig.Car, true);
+  rig.ToResults();
+  rig.Wait(4);
+  EXPECT_TRUE(rig.Shown("key:wait_for_server_proceed"));
+
+  rig.Press("RVK_ESCAPE");
+  rig.Events.OnLobbyMessage(TheLobby, TheServer, 1,
+                            "{ Command = 'ProceedInternal', Players = { 5, { Score = 'x' } } }");
+  EXPECT_EQ(rig.Screen(), "RaceResultsHurlbolt");
+  EXPECT_EQ(rig.Variable("IntPause"), "0");
+}
+
+}  // namespace
+}  // namespace run

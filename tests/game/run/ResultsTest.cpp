@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "game/core/Scheduler.h"
+#include "game/menu/Dispatch.h"
+#include "game/online/facebook/FacebookManager.h"
+#include "game/run/RunRig.h"
+#include "platform/Variables.h"
+
+namespace run {
+namespace {
+
+using testing::AllOf;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::SizeIs;
+using testing::StartsWith;
+
+constexpr std::string_view EmptyLists = "{ Function = 'OnReceiveResults', Scores = {}, FriendsScores = {} }";
+
+/// 13 coins for the wallet, and 700 points.
+void CollectCoins(RunRig& rig) {
+  for (const int type : {101, 101, 101, 101, 102, 102, 103}) {
+    rig.Score(type, 100);
+  }
+}
+
+void LogInToFacebook(RunRig& rig) {
+  rig.Facebook().Login(nullptr);
+  rig.Wait(10);
+  ASSERT_TRUE(rig.Facebook().IsLoginValid());
+}
+
+TEST(Uploads, NameTheStuntPlayedHoweverLateTheConnectionOpens) {
+  RunRig rig;
+  rig.Content().Scores.UserID = 42;
+  rig.Go();
+  CollectCoins(rig);
+  rig.Score(36, 50);
+  rig.Events.CharacterDamage(250'000, "Wing");
+  rig.Events.HUD_StuntFinished(rig.Car);
+  rig.Frames();
+  rig.Level.Name = "Menu";
+  rig.Context().Menus.Clear();
+  rig.Wait(9);
+
+  ASSERT_THAT(rig.Server.Requests, SizeIs(2));
+  for (const auto& request : rig.Server.Requests) {
+    request->Report.Connected();
+  }
+  EXPECT_EQ(rig.Server.Requests[0]->Form, "Script=Stunt11&Score=760&UserID=42&FriendsCounter=0");
+  EXPECT_THAT(rig.Server.Requests[1]->Form,
+              AllOf(StartsWith("Script=Stunt11&UserID=42&"),
+                    EndsWith("&BoneScore=10&CoinScore=700&YellowCoinCount=4&OrangeCoinCount=2&RedCoinCount=1"
+                             "&BonusItemScore=500&DeviceName=Win32")));
+}
+
+TEST(Uploads, PreferTheFacebookPlayersIdAndSendTheirFriends) {
+  RunRig rig;
+  rig.Content().Scores.UserID = 42;
+  LogInToFacebook(rig);
+  rig.Facebook().UserinfoTable.HighscoresID = 77;
+  rig.Facebook().UserFriendsTable = {{"9001", {.id = "9001"}}};
+  rig.Go();
+  rig.Events.HUD_StuntFinished(rig.Car);
+  rig.Server.Requests.at(0)->Report.Connected();
+  EXPECT_THAT(rig.Server.Requests[0]->Form, EndsWith("&UserID=77&FriendsCounter=1&Friend0=9001"));
+}
+
+TEST(Results, AddUpCountAndPayOnceEvenWhenRebuilt) {
+  RunRig rig;
+  rig.Content().CoinMultiplier.CurrentLevel = 2;
+  rig.SetCoins(0);
+  rig.Go();
+  for (const auto& [bone, hits] : {std::pair{"Head", 3}, {"Butt", 5}, {"LeftWrist", 1}, {"RightKnee", 1}}) {
+    for (int hit = 0; hit < hits; ++hit) {
+      rig.Events.CharacterDamage(1'000'000, bone);
+    }
+  }
+  CollectCoins(rig);
+  rig.Score(6, 555);
+  rig.ToResults();
+  rig.Wait(1);
+  EXPECT_THAT(rig.Texts(), IsSupersetOf({"120", "200", "80", "400", "700", "555", "1655", "Bronze medal!"}));
+  EXPECT_THAT(rig.Coins(), AllOf(testing::Gt(0), testing::Lt(52)));
+
+  rig.Context().Menus.ActiveMenu()->Refresh();
+  rig.Wait(4);
+  EXPECT_EQ(rig.Coins(), 52);
+  EXPECT_EQ(rig.Text("name:Details_Text_Coins_LEFT"), "52");
+  EXPECT_EQ(rig.Stunt().WinCount, 1);
+  EXPECT_EQ(rig.Stunt().GoalIndex, content::Mission::BronzeMedal);
+  EXPECT_TRUE(rig.Shown("id:next"));
+}
+
+TEST(Results, KeepALongRowOfCoinsInsideItsPanel) {
+  RunRig rig;
+  rig.Go();
+  for (int coin = 0; coin < 80; ++coin) {
+    rig.Score(101, 1);
+  }
+  rig.ToResults();
+  const platform::Rect strip = rig.Area("name:Coins");
+  const platform::Rect last = rig.Area("name:Coin#79");
+  EXPECT_NEAR(last.Left + last.Width, strip.Left + strip.Width, 0.5);
+}
+
+TEST(Results, TheClickThatClosesAnUnlockMessagePressesNoButton) {
+  RunRig rig;
+  rig.Go();
+  rig.Content().UnlockPopups = {"First", "Second"};
+  rig.ToResults();
+  for (const char* message : {"First", "Second"}) {
+    EXPECT_EQ(rig.Text("name:UnlockText"), message);
+    rig.Click("id:retry");
+    rig.Wait(1);
+    EXPECT_EQ(rig.Screen(), "RaceResultsHurlbolt");
+  }
+  EXPECT_FALSE(rig.Shown("name:UnlockPanel"));
+}
+
+TEST(Results, OfferTheOfflineRowAtOnceWhenThereIsNothingToWaitFor) {
+  RunRig rig;
+  LogInToFacebook(rig);
+  rig.Facebook().UserinfoTable.HighscoresID.reset();
+  rig.Go();
+  rig.ToResults();
+  EXPECT_THAT(rig.Server.Requests, SizeIs(1));
+  EXPECT_TRUE(rig.Shown("id:retry"));
+
+  rig.Content().Scores.UserID = 42;
+  rig.Go();
+  rig.Events.HUD_StuntFinished(rig.Car);
+  rig.Server.Requests.at(1)->Report.NotConnected();
+  rig.Press("RVK_RETURN");
+  EXPECT_TRUE(rig.Shown("id:retry"));
+}
+
+TEST(Results, WaitFiveSecondsForTheirOwnReplyAndStillTakeALateOne) {
+  RunRig rig;
+  rig.Content().Scores.UserID = 42;
+  for (int run = 0; run < 2; ++run) {
+    rig.Go();
+    rig.ToResults();
+  }
+  rig.Server.Requests.at(0)->Report.Received(EmptyLists);
+  rig.Wait(4.8);
+  EXPECT_FALSE(rig.Shown("id:retry") || rig.Shown("id:proceed"));
+  rig.Wait(0.4);
+  EXPECT_TRUE(rig.Shown("id:retry"));
+
+  rig.Server.Requests.at(2)->Report.Received(EmptyLists);
+  EXPECT_FALSE(rig.Shown("id:retry"));
+  rig.Click("id:proceed");
+  rig.Until("HighscoreMenu", 0.1);
+}
+
+TEST(Results, PostAGoldMedalOnPhonesOnly) {
+  for (const platform::Device device : {platform::Device::Android, platform::Device::Win32}) {
+    RunRig rig("Stunt24", {.Platform = device});
+    rig.Services().Variables.Set("WebSiteHost", "example.invalid");
+    LogInToFacebook(rig);
+    rig.Stunt().GoalIndex = content::Mission::SilverMedal;
+    rig.Go();
+    rig.Score(6, 100'000);
+    rig.Events.HUD_StuntFinished(rig.Car);
+    rig.Wait(4);
+    EXPECT_EQ(
+        rig.Logged("http://example.invalid/gms/vudevedizurired/achievements/achievement_STUNT24_gold.html"),
+        device == platform::Device::Android);
+  }
+}
+
+}  // namespace
+}  // namespace run
