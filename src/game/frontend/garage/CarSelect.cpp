@@ -34,6 +34,7 @@ const GarageScreen::Names CarSelect::CarNames{
     .SkinsPanel = "CarSkinsPanel",
     .SkinItems = "ItemsCarSkins",
     .SwatchId = "carskin",
+    .SwatchPicture = "Kit/Splat.RVT",
     .LockedInfo = "car_locked_info",
     .NotBoughtLockedInfo = "car_carnotbought_locked_info",
 };

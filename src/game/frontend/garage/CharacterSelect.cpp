@@ -28,6 +28,7 @@ const GarageScreen::Names CharacterSelect::DriverNames{
     .SkinsPanel = "CharacterSkinsPanel",
     .SkinItems = "ItemsCharacterSkins",
     .SwatchId = "characterskin",
+    .SwatchPicture = "Kit/Shirt.RVT",
     .LockedInfo = "character_locked_info",
     .NotBoughtLockedInfo = "character_characternotbought_locked_info",
 };

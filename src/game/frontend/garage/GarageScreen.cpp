@@ -192,8 +192,10 @@ void GarageScreen::ShowSwatches() {
     return;
   }
   const platform::Item panel = Menu->Child(Own.SkinItems);
+  const platform::Texture picture = Game.Host.Textures.Load(Own.SwatchPicture);
   for (int skin = 0; skin < SkinCount(); ++skin) {
     auto& swatch = Swatches.Add<menu::MenuCarSkin>(Own.SwatchId, panel, "Elements/CarSkin_Template.rvMenu");
+    swatch.SetPicture(picture);
     swatch.Locked = !IsSwatchBought(skin);
     if (!swatch.Locked) {
       swatch.Color = core::White;

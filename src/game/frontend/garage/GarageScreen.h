@@ -42,6 +42,7 @@ class GarageScreen : public menu::MenuScreen {
     std::string_view SkinsPanel;
     std::string_view SkinItems;
     std::string_view SwatchId;
+    std::string_view SwatchPicture;
     /// The texts for a chapter's reward, bought or not. Their slot takes the chapter's number.
     std::string_view LockedInfo;
     std::string_view NotBoughtLockedInfo;

@@ -29,6 +29,11 @@ void MenuCarSelect::Deactivate() {
 
 void MenuCarSkin::Init() { Item->Child("Lock")->FadeTo(ShownIf(Locked)); }
 
+void MenuCarSkin::SetPicture(const platform::Texture& picture) {
+  CarSelectedPanel->SetImage(picture);
+  CarSkinColorPanel->SetImage(picture);
+}
+
 void MenuCarSkin::Activate(bool /*first*/) {
   CarSelectedPanel->SetColor(core::Invisible);
   CarSkinColorPanel->SetColor(Color);

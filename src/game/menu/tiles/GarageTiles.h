@@ -30,6 +30,7 @@ class MenuCarSkin : public ListItem {
   using ListItem::ListItem;
 
   void Init();
+  void SetPicture(const platform::Texture& picture);
   void Activate(bool first) override;
   void Deactivate() override;
 

@@ -22,7 +22,7 @@ constexpr float TableSpeed = 0.35F;
 constexpr float ShadowRadius = 260;
 /// Menus leave a band free a little below the middle of the screen; a car fills this share of its height.
 constexpr glm::vec2 BandShift{0, -0.05F};
-constexpr float BandShare = 0.42F;
+constexpr float BandShare = 0.37F;
 
 }  // namespace
 
