@@ -19,6 +19,7 @@ template <class T>
 using Choices = std::initializer_list<std::pair<std::string_view, T>>;
 
 constexpr float MaxSpeed = 2000;
+constexpr float SmallestVolume = 1e-6F;
 constexpr int MaxScoreType = 1000;
 
 template <class T>
@@ -167,6 +168,9 @@ ShapeContext EnterPiece(const XmlFile& file, pugi::xml_node node, PieceKind kind
 }
 
 Piece ReadPieceAttributes(const XmlFile& file, pugi::xml_node node, PieceKind kind, const glm::mat4& frame) {
+  if (std::abs(glm::determinant(frame)) < SmallestVolume) {
+    file.Fail(node, fmt::format("the <{}> is scaled to nothing", node.name()));
+  }
   if (kind == PieceKind::Coin) {
     return {.Kind = kind, .Frame = frame, .Reacts = ReadCoin(file, node)};
   }
