@@ -112,7 +112,7 @@ bool Referee::IsSetOff(const CoursePiece& piece) const {
     case Trigger::Topple:
       return piece.IsToppled();
     case Trigger::Car:
-      return !Driver.IsRagdoll() && piece.IsCrossed(Car.Placement()[3], Car.Placement()[3], CarRadius);
+      return !Driver.IsRagdoll() && Car.Speed() > 0 && piece.IsCrossed(Car.Placement()[3], Car.Placement()[3], CarRadius);
     case Trigger::Prop:
       return std::ranges::any_of(Ground.Pieces(), [&](const auto& prop) {
         return prop->Plan.Kind == PieceKind::Prop && !prop->IsGone() && prop->IsToppled() &&
@@ -223,7 +223,7 @@ void Referee::Score(CoursePiece& piece, const glm::vec3& position) {
   if (piece.Plan.Kind == PieceKind::Coin) {
     const auto steps = static_cast<float>(std::min(CoinStreak++, LongestCoinScale));
     Effects.Play("Audio/Coin.wav", position, 0.7F, std::pow(SemitoneRatio, steps));
-    Effects.Emit(fx::Glints, {position, Up, Driver.Velocity() * 0.6F, 0.5F});
+    Effects.Emit(fx::Glints, {position, Up, Driver.Velocity() * 0.5F, 0.4F});
   } else if (reaction.Points >= 0) {
     piece.Flash();
     Effects.Play("Audio/Score.wav", position);
