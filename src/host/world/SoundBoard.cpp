@@ -29,7 +29,8 @@ void SoundLoop::Set(float volume, float pitch) {
 void SoundBoard::Play(std::string_view pattern, float volume, float pitch) {
   auto known = Matches.find(pattern);
   if (known == Matches.end()) {
-    known = Matches.emplace(pattern, Data.List(pattern)).first;
+    const bool bare = pattern.find_first_of("/\\") == std::string_view::npos;
+    known = Matches.emplace(pattern, Data.List((bare ? "Audio/" : "") + std::string(pattern))).first;
   }
   const auto& files = known->second;
   const std::string_view file = files.empty() ? pattern : files[Random.Next() % files.size()];

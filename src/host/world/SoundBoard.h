@@ -32,7 +32,7 @@ class SoundBoard {
  public:
   SoundBoard(platform::Sounds& sounds, const Assets& assets) : Output(sounds), Data(assets) {}
 
-  /// Plays one of the files that match the pattern, once.
+  /// Plays one of the files that match the pattern, once. A bare name is one in the sound folder.
   void Play(std::string_view pattern, float volume = 1, float pitch = 1);
   [[nodiscard]] SoundLoop Loop(std::string_view file) { return {Output, file}; }
 

@@ -62,7 +62,7 @@ TEST_F(Course, PiecesScoreOnceAndOnlyWhenSetOff) {
       {R"(<coin at="0 160 -800"/><prefab name="Crate" at="0 150 -600" score="3"/>)", {}},
       {R"(<prop float="true" mass="5" score="25"><box size="40" at="0 249 500"/></prop>
           <prop float="true" mass="5" score="44"><box size="20 200 20" at="22 249 545"/></prop>
-          <zone when="prop" score="20" at="0 0 2600" size="4000"/>)",
+          <zone when="prop" score="20" at="0 0 3000" size="4000"/>)",
        {25, 44, 20}},
       {R"(<mover path="-600 0 0" period="2" loop="once" at="600 249 500"><coin/></mover>)", {101}},
       {R"(<mover spin="0 0 180" period="2" loop="once" at="0 449 500"><zone score="21" at="0 200 0"/></mover>)",
@@ -90,7 +90,7 @@ TEST_F(Course, PiecesChangeTheFlight) {
       {"", {240, 260}, {1300, 1900}},
       {R"(<piece bounce="700"><box size="400 4 400" at="0 2 1250"/></piece>)", {480, 510}, {3400, 4200}},
       {R"(<zone boost="0 0 400" at="0 249 500" size="100 100 5"/>)", {240, 260}, {1700, 2700}},
-      {R"(<zone launch="0 500 0" at="0 249 500" size="100 100 5"/>)", {490, 510}, {450, 550}},
+      {R"(<zone launch="100 500 0" at="0 249 500" size="100 100 5"/>)", {490, 510}, {420, 580}},
       {R"(<zone wind="1500" at="0 249 500" size="300"/>)", {450, 650}, {2200, 3900}},
       {R"(<zone drag="6" at="0 200 600" size="400"/>)", {240, 260}, {450, 650}},
       {R"(<piece explode="600" vanish="true"><box size="60" at="0 249 500"/></piece>)", {550, 640}, {1500, 2500}},
@@ -99,7 +99,7 @@ TEST_F(Course, PiecesChangeTheFlight) {
       {R"(<mover hold="stick" path="0 0 2000" period="100" loop="once"><box size="300 300 20" at="0 249 400"/>
           </mover>)",
        {240, 265},
-       {515, 560}},
+       {490, 540}},
   };
   for (const auto& [content, apex, endZ] : cases) {
     const stunt::Flight flight = Throw(fmt::format(R"(<bounds max="9000"/>{})", content));
@@ -130,7 +130,7 @@ TEST_F(Course, EveryFlightEndsOnceAndWithinAMinute) {
 
 TEST_F(Course, ALandingScoresHitsAndASlideDoesNot) {
   double afterLanding = 0;
-  Throw(R"(<bounds max="30000"/><piece friction="0.05" bounciness="0"><box size="900 4 20000" at="0 2 10300"/></piece>)",
+  Throw(R"(<bounds max="4000"/><piece friction="0.05" bounciness="0"><box size="900 20 4000" at="0 0 2300"/></piece>)",
         {.Angle = 10}, 500, [&](const glm::vec3& /*position*/, float seconds) {
           afterLanding = seconds < 3 ? Rig.Events->HitPoints : afterLanding;
         });

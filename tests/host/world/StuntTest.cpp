@@ -175,13 +175,13 @@ TEST(Stunt, ALevelThatCannotBeLoadedLeadsBackToTheMenus) {
   GameFixture game({.ExtraData = data.Path()});
   game.ToTitle();
   game.Console("StartStunt(\"Stunt11\")");
-  game.Until("MainMenu", 2);
+  game.Until("RaceSelect", 2);
   EXPECT_TRUE(game.Logged("Levels/Stunt11.xml:2: <wobble> is not known here"));
   EXPECT_EQ(game.Services().Session.ScriptName(), "Menu");
 
   game.StartStunt("Stunt14");
   game.Services().Session.StartMultiplayer({.Track = "Stunt14"});
-  game.Until("MainMenu", 2);
+  game.Until("RaceSelect", 2);
   EXPECT_EQ(game.Services().Session.ScriptName(), "Menu");
 }
 

@@ -42,7 +42,7 @@ FlyOver::FlyOver(const Level& level) {
     Stops = {OfTarget(level, -0.55F, 0.25F),
              OfTarget(level, 0.45F, 0.35F),
              overLip,
-             {start + glm::vec3(-38, 36, -78), start + glm::vec3(20, 0, 160), 52},
+             {start + glm::vec3(-52, 40, -112), start + glm::vec3(6, 9, 10), 52},
              overLip};
   }
 }

@@ -72,6 +72,9 @@ struct Level {
   /// Both by folded name.
   std::map<std::string, LevelCamera> Cameras;
   std::map<std::string, glm::mat4> Matrices;
+
+  /// What falls below this height is out of sight and need fall no further.
+  [[nodiscard]] float Abyss() const { return Limits.Min.y - 5000; }
 };
 
 /// Reads Levels/<name>.xml with its theme and prefabs. Throws `DataError`.

@@ -15,6 +15,8 @@ namespace host {
 namespace {
 
 constexpr float CoinReach = 24;
+/// A coin that is nearer to the camera shrinks, so as not to fill the picture.
+constexpr float CoinShyness = 90;
 /// The cosine of the tilt, and the share of its size, by which a prop counts as knocked over or away.
 constexpr float ToppleTilt = 0.85F;
 constexpr float ToppleShift = 0.8F;
@@ -113,9 +115,12 @@ void CoursePiece::Draw(Scene& scene, float blend) const {
     return;
   }
   const bool jumped = glm::distance(Moved(Before, Middle), Center()) > LongestGlide;
-  const glm::mat4 displacement = jumped ? Now : Between(Before, Now, blend);
-  scene.Instances.push_back({Geometry, Plan.Kind == PieceKind::Coin ? displacement * Frame : displacement,
-                             glm::vec3(1 + Glow * 0.8F)});
+  glm::mat4 placement = jumped ? Now : Between(Before, Now, blend);
+  if (Plan.Kind == PieceKind::Coin) {
+    const float distance = glm::distance(Center(), scene.Camera.Position);
+    placement = glm::scale(placement * Frame, glm::vec3(std::clamp(distance / CoinShyness, 0.2F, 1.F)));
+  }
+  scene.Instances.push_back({Geometry, placement, glm::vec3(1 + Glow * 0.8F)});
 }
 
 glm::vec3 CoursePiece::Center() const { return Moved(Now, Middle); }

@@ -21,7 +21,7 @@ constexpr int AstrayOffRoad = 15;
 constexpr int RespawnTicks = 70;
 constexpr float CrashJolt = 45;
 constexpr int CrashSoundTicks = 15;
-constexpr float AbandonedDrag = 3.5F;
+constexpr float StoppingDrag = 3.5F;
 constexpr float WheelLock = 0.4F;
 constexpr float SpeedPerGear = 215;
 constexpr float SkidSpeed = 120;
@@ -100,10 +100,10 @@ void RunCar::Drive(float seconds) {
     Chassis.Place(Now, glm::vec3(0));
     return;
   }
-  if (Abandoned) {
+  if (Abandoned || TicksToRespawn > 0) {
     const glm::vec3 velocity = Chassis.Velocity();
     const glm::vec3 onward{velocity.x, std::max(velocity.y, 0.F), velocity.z};
-    Chassis.SetVelocity(velocity - onward * Ease(AbandonedDrag, seconds));
+    Chassis.SetVelocity(velocity - onward * Ease(StoppingDrag, seconds));
   }
   Chassis.Drive(Asked, seconds);
 }
@@ -119,6 +119,8 @@ void RunCar::EndTick(std::span<const Contact> contacts, float seconds) {
   ShowCrashes(contacts);
   if (!Abandoned) {
     WatchForWreck();
+  } else if (Now[3].y < Plan.Abyss()) {
+    SetEnabled(false);
   }
 }
 

@@ -48,6 +48,7 @@ constexpr float LightestHit = 1.F / 40;
 constexpr int RecoveryTicks = 20;
 
 constexpr float RestSpeed = 28;
+constexpr int TakeOffTicks = 4;
 constexpr int StirTicks = 30;
 constexpr int Medals = 3;
 constexpr int TouchMemoryTicks = 12;
@@ -161,8 +162,11 @@ std::vector<BodyHit> RunDriver::EndTick(std::span<const Contact> contacts, float
   if (Doll) {
     Now = Doll->Bones();
     PositionNow = Doll->Position();
-  } else {
+  } else if (Held) {
     Shrink(seconds);
+  }
+  if (IsFree() && PositionNow.y < Plan.Abyss()) {
+    Doll.reset();
   }
   Settle(contacts, seconds, step);
   return TakeHits(contacts);
@@ -214,7 +218,7 @@ std::vector<BodyHit> RunDriver::TakeHits(std::span<const Contact> contacts) {
 
 void RunDriver::Settle(std::span<const Contact> contacts, float seconds, float step) {
   for (const Contact& contact : contacts) {
-    if (contact.First.Is == Role::Bone) {
+    if (contact.First.Is == Role::Bone && FlightTicks > ClearUntil) {
       const bool loose = contact.Second.Is == Role::Prop;
       LastTouch = FlightTicks;
       GroundVelocity = loose ? glm::vec3(0) : contact.SecondVelocity;
@@ -245,6 +249,7 @@ void RunDriver::Fling(const glm::vec3& velocity) {
     Doll->Tumble(glm::cross(Up, Forward) * Somersault * 1.6F);
     Landed = false;
     LastTouch = FlightTicks - TouchMemoryTicks;
+    ClearUntil = FlightTicks + TakeOffTicks;
   }
 }
 

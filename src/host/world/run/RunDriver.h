@@ -99,7 +99,7 @@ class RunDriver final : public platform::DriverObject {
   StageServices Services;
   SoundLoop Wind;
 
-  /// From the throw until something swallows him.
+  /// From the throw until something swallows him, or the abyss does.
   std::unique_ptr<Ragdoll> Doll;
   std::optional<Hold> Held;
   BoneMatrices Now{};
@@ -122,6 +122,8 @@ class RunDriver final : public platform::DriverObject {
   std::array<int, BoneCount> Recovered{};
   int FlightTicks = 0;
   int LastTouch = -1000;
+  /// Until this tick, what he has been flung off does not brake him.
+  int ClearUntil = 0;
   int StirredUntil = 0;
   int LightHitsWanted = 0;
   int Jumps = 1;
