@@ -22,14 +22,15 @@ using testing::HasSubstr;
 /// Unless told otherwise it throws at 20 degrees: the driver passes 0 249 500 and lands at z = 1250.
 struct Course : testing::Test {
   bool Load(std::string_view content, float gravity = 500) {
-    System.WriteData("Levels/Test.xml", fmt::format(R"(<level gravity="{}"><theme name="Scrapyard" scenery="false"/>
+    System.WriteData("Levels/Test.xml",
+                     fmt::format(R"(<level gravity="{}"><theme name="Scrapyard" scenery="false"/>
         <runway><section length="1600"/></runway><target at="0 0 3000"/>{}</level>)",
-                                                    gravity, content));
+                                 gravity, content));
     return Rig.Load("Test");
   }
 
-  stunt::Flight Throw(std::string_view content, const stunt::Attempt& attempt = {.Angle = 20}, float gravity = 500,
-                      const stunt::Observer& observe = {}) {
+  stunt::Flight Throw(std::string_view content, const stunt::Attempt& attempt = {.Angle = 20},
+                      float gravity = 500, const stunt::Observer& observe = {}) {
     EXPECT_TRUE(Load(content, gravity)) << Rig.Complaint;
     return stunt::Play(Rig, host::ReadLevel(System.Files, "Test"), attempt, observe).value();
   }
@@ -53,12 +54,14 @@ TEST_F(Course, PiecesScoreOnceAndOnlyWhenSetOff) {
       {R"(<piece score="1" points="1" group="g"><box size="400 400 4" at="0 250 500"/></piece>
           <piece score="2" points="2" group="g"><box size="400 400 4" at="0 250 500"/></piece>)",
        {2}},
-      {R"(<zone score="4" at="0 249 500" size="60 60 0.1"/><zone score="5" at="60 249 500" size="60"/>)", {4}},
+      {R"(<zone score="4" at="0 249 500" size="60 60 0.1"/><zone score="5" at="60 249 500" size="60"/>)",
+       {4}},
       {R"(<zone score="4" form="disc" at="45 294 500" rot="90 0 0" size="100 2 100"/>)", {}},
       {R"(<prefab name="Hoop" at="0 249 500"/><prefab name="Hoop" at="0 249 520" score="35"/>)", {34, 35}},
       {R"(<zone score="43" when="rest" at="0 0 1700" size="1000"/><zone score="4" when="rest" at="0 249 500"/>)",
        {43}},
-      {R"(<coin at="0 249 500"/><coin value="5" at="20 249 530"/><coin value="2" at="60 249 560"/>)", {101, 103}},
+      {R"(<coin at="0 249 500"/><coin value="5" at="20 249 530"/><coin value="2" at="60 249 560"/>)",
+       {101, 103}},
       {R"(<coin at="0 160 -800"/><prefab name="Crate" at="0 150 -600" score="3"/>)", {}},
       {R"(<prop float="true" mass="5" score="25"><box size="40" at="0 249 500"/></prop>
           <prop float="true" mass="5" score="44"><box size="20 200 20" at="22 249 545"/></prop>
@@ -93,7 +96,9 @@ TEST_F(Course, PiecesChangeTheFlight) {
       {R"(<zone launch="100 500 0" at="0 249 500" size="100 100 5"/>)", {490, 510}, {420, 580}},
       {R"(<zone wind="1500" at="0 249 500" size="300"/>)", {450, 650}, {2200, 3900}},
       {R"(<zone drag="6" at="0 200 600" size="400"/>)", {240, 260}, {450, 650}},
-      {R"(<piece explode="600" vanish="true"><box size="60" at="0 249 500"/></piece>)", {550, 640}, {1500, 2500}},
+      {R"(<piece explode="600" vanish="true"><box size="60" at="0 249 500"/></piece>)",
+       {550, 640},
+       {1500, 2500}},
       {R"(<piece vanish="true"><box size="300 300 5" at="0 249 500"/></piece>)", {240, 260}, {1200, 1900}},
       {R"(<zone hold="swallow" at="0 249 500"/>)", {240, 260}, {495, 505}},
       {R"(<mover hold="stick" path="0 0 2000" period="100" loop="once"><box size="300 300 20" at="0 249 400"/>
@@ -130,10 +135,11 @@ TEST_F(Course, EveryFlightEndsOnceAndWithinAMinute) {
 
 TEST_F(Course, ALandingScoresHitsAndASlideDoesNot) {
   double afterLanding = 0;
-  Throw(R"(<bounds max="4000"/><piece friction="0.05" bounciness="0"><box size="900 20 4000" at="0 0 2300"/></piece>)",
-        {.Angle = 10}, 500, [&](const glm::vec3& /*position*/, float seconds) {
-          afterLanding = seconds < 3 ? Rig.Events->HitPoints : afterLanding;
-        });
+  Throw(
+      R"(<bounds max="4000"/><piece friction="0.05" bounciness="0"><box size="900 20 4000" at="0 0 2300"/></piece>)",
+      {.Angle = 10}, 500, [&](const glm::vec3& /*position*/, float seconds) {
+        afterLanding = seconds < 3 ? Rig.Events->HitPoints : afterLanding;
+      });
   EXPECT_GT(afterLanding, 40);
   EXPECT_EQ(Rig.Events->HitPoints, afterLanding);
 }
@@ -145,12 +151,14 @@ TEST_F(Course, TheThinnestWallStopsTheFastestDriverInOnePiece) {
       ASSERT_LT(position.z, 400) << angle;
       for (const host::Bone& bone : host::Skeleton) {
         const host::Bone& parent = host::Skeleton[static_cast<std::size_t>(std::max(bone.Parent, 0))];
-        const glm::vec3 socket = Rig.Driver()->BoneMatrix(parent.Name) * glm::vec4(bone.Joint - parent.Joint, 1);
+        const glm::vec3 socket =
+            Rig.Driver()->BoneMatrix(parent.Name) * glm::vec4(bone.Joint - parent.Joint, 1);
         stretch = std::max(stretch, glm::distance(socket, Rig.Driver()->BoneMatrix(bone.Name)[3]));
       }
     };
-    Throw(R"(<prefab name="BoostPad" at="0 150 -200" launch="0 0 1100"/><box size="2000 2000 0.5" at="0 0 400"/>)",
-          {.Angle = angle}, 500, measure);
+    Throw(
+        R"(<prefab name="BoostPad" at="0 150 -200" launch="0 0 1100"/><box size="2000 2000 0.5" at="0 0 400"/>)",
+        {.Angle = angle}, 500, measure);
     EXPECT_LT(stretch, 2.5) << angle;
   }
 }
@@ -159,7 +167,8 @@ TEST_F(Course, KneesBendOnlyBackwards) {
   float forwards = 0;
   float backwards = 0;
   Throw("", {.Angle = 30}, 500, [&](const glm::vec3& /*position*/, float /*seconds*/) {
-    const float bend = glm::dot(Rig.Driver()->BoneMatrix("LeftKnee")[1], Rig.Driver()->BoneMatrix("LeftHip")[2]);
+    const float bend =
+        glm::dot(Rig.Driver()->BoneMatrix("LeftKnee")[1], Rig.Driver()->BoneMatrix("LeftHip")[2]);
     backwards = std::max(backwards, bend);
     forwards = std::max(forwards, -bend);
   });
@@ -222,8 +231,10 @@ TEST_F(Course, AFaultyLevelIsRefusedWithItsLine) {
     EXPECT_THAT(Rig.Complaint, HasSubstr(complaint));
     EXPECT_EQ(Rig.World.ScriptName(), "Menu");
   }
-  for (const auto& [level, car] : {std::pair{"../Levels/Stunt11", "WreckonCar03"}, {"Menu", "WreckonCar03"},
-                                   {"", "WreckonCar03"}, {"Stunt11", "../Levels"}}) {
+  for (const auto& [level, car] : {std::pair{"../Levels/Stunt11", "WreckonCar03"},
+                                   {"Menu", "WreckonCar03"},
+                                   {"", "WreckonCar03"},
+                                   {"Stunt11", "../Levels"}}) {
     EXPECT_FALSE(Rig.Load(level, car)) << level << car;
   }
 }

@@ -112,7 +112,8 @@ bool Referee::IsSetOff(const CoursePiece& piece) const {
     case Trigger::Topple:
       return piece.IsToppled();
     case Trigger::Car:
-      return !Driver.IsRagdoll() && Car.Speed() > 0 && piece.IsCrossed(Car.Placement()[3], Car.Placement()[3], CarRadius);
+      return !Driver.IsRagdoll() && Car.Speed() > 0 &&
+             piece.IsCrossed(Car.Placement()[3], Car.Placement()[3], CarRadius);
     case Trigger::Prop:
       return std::ranges::any_of(Ground.Pieces(), [&](const auto& prop) {
         return prop->Plan.Kind == PieceKind::Prop && !prop->IsGone() && prop->IsToppled() &&
