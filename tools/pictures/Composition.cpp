@@ -36,7 +36,7 @@ class Composer {
     Result.Transparent = file.Flag(root, "transparent");
     Shot backdrop;
     if (!root.attribute("level").empty()) {
-      backdrop = LevelShot(host::ReadLevel(Data, file.Required(root, "level")), Result.Size);
+      backdrop = LevelShot(host::ReadLevel(Data, file.Required(root, "level")), Models, Result.Size);
       Result.Scene = backdrop.Scene;
       Result.Scene.Instances.clear();
     }
@@ -93,7 +93,7 @@ class Composer {
   }
 
   void Aim(const XmlFile& file, pugi::xml_node node) {
-    file.AllowOnly(node, {"at", "look", "from", "fill", "fov"});
+    file.AllowOnly(node, {"at", "look", "from", "fill", "fov", "shift"});
     const float fieldOfView = host::ReadBetween(file, node, "fov", 30, 1, 120);
     if (node.attribute("at").empty()) {
       Result.Scene.Camera.FieldOfView = fieldOfView;
@@ -102,6 +102,7 @@ class Composer {
     } else {
       LookAt(Result, host::ReadVector(file, node, "at"), host::ReadVector(file, node, "look"), fieldOfView);
     }
+    Result.Scene.Camera.Shift = host::ReadPair(file, node, "shift");
   }
 
   const host::Assets& Data;

@@ -37,13 +37,15 @@ Job CarJob(std::string_view folder, const std::string& name, glm::ivec2 size) {
 Job DriverJob(const std::string& name) {
   return {"Shop/Characters/" + name, [=](const host::Assets& assets) {
             host::ModelLibrary models(assets);
-            return DriverShot(models.GetDriver(name, 0), NamedPose(models, "Wave"), ShopDriverSize);
+            return Portrait(models.GetDriver(name, 0), NamedPose(models, "Wave"), ShopDriverSize);
           }};
 }
 
 Job StuntJob(const std::string& name) {
-  return {"Races/" + name,
-          [=](const host::Assets& assets) { return LevelShot(host::ReadLevel(assets, name), StuntSize); }};
+  return {"Races/" + name, [=](const host::Assets& assets) {
+            host::ModelLibrary models(assets);
+            return LevelShot(host::ReadLevel(assets, name), models, StuntSize);
+          }};
 }
 
 Job CompositionJob(const std::string& path) {

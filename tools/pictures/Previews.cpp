@@ -39,13 +39,15 @@ void FrameCourse(Shot& shot, const host::Level& level, glm::vec2 angles, float f
     std::ranges::copy_if(shapes, std::back_inserter(course),
                          [&](const host::Shape& shape) { return host::BoundsOf(shape).Min.z >= fromZ; });
   };
+  const glm::vec3 reach(level.TargetRadius);
+  host::Polygon spots{level.Target - reach, level.Target + reach, level.Target + reach * glm::vec3(1, -1, 1)};
   add(level.Deck);
   for (const auto& piece : level.Pieces) {
     add(piece.Body);
+    spots.push_back(piece.Frame[3]);
   }
-  const glm::vec3 reach(level.TargetRadius);
-  course.push_back(
-      {.Faces = {{level.Target - reach, level.Target + reach, level.Target + reach * glm::vec3(1, -1, 1)}}});
+  std::erase_if(spots, [&](const glm::vec3& spot) { return spot.z < fromZ; });
+  course.push_back({.Faces = {spots}});
 
   auto everything = std::exchange(shot.Scene.Instances, {{host::BuildMesh(course)}});
   shot.Scene.Camera = {.FieldOfView = 45, .Near = 40};
@@ -100,7 +102,7 @@ Image Previews::Exhibit(const std::string& level) {
       plan.Scenery, [](const host::Shape& shape) { return shape.Faces.size() > 1; });
   const host::MeshInstance backdrop{host::BuildMesh({floor.begin(), floor.end()})};
   plan.Scenery.erase(floor.begin(), floor.end());
-  return FromFourSides(LevelShot(plan, ViewCell), {&backdrop, 1});
+  return FromFourSides(LevelShot(plan, Models, ViewCell), {&backdrop, 1});
 }
 
 Image Previews::FromFourSides(Shot shot, std::span<const host::MeshInstance> backdrop) {
@@ -135,7 +137,7 @@ Image Previews::FromFourSides(Shot shot, std::span<const host::MeshInstance> bac
 Image Previews::Level(const std::string& name) {
   constexpr float beforeLip = -300;
   const host::Level level = host::ReadLevel(Data, name);
-  Shot shot = LevelShot(level, ViewCell);
+  Shot shot = LevelShot(level, Models, ViewCell);
   std::vector cells{Camera.Draw(shot, fmt::format("{}: {} triangles", name, TriangleCount(shot.Scene)))};
 
   if (!level.Track.Stations.empty()) {
@@ -179,7 +181,7 @@ Image Previews::Drivers(std::vector<std::string> names) {
 Image Previews::Stunts(std::vector<std::string> names) {
   std::vector<Image> cells;
   for (const auto& name : names.empty() ? StuntNames(Data) : std::move(names)) {
-    cells.push_back(Camera.Draw(LevelShot(host::ReadLevel(Data, name), StuntCell), name));
+    cells.push_back(Camera.Draw(LevelShot(host::ReadLevel(Data, name), Models, StuntCell), name));
   }
   return Sheet(cells, 6);
 }

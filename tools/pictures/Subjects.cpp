@@ -11,6 +11,7 @@
 #include "host/system/DataFolders.h"
 #include "host/system/Paths.h"
 #include "host/world/camera/FlyOver.h"
+#include "host/world/level/Coin.h"
 #include "host/world/level/Level.h"
 
 namespace pictures {
@@ -82,16 +83,33 @@ Shot DriverShot(const host::DriverModel& driver, const host::Pose& pose, glm::iv
   return shot;
 }
 
+Shot Portrait(const host::DriverModel& driver, const host::Pose& pose, glm::ivec2 size) {
+  Shot shot = CutOut(size);
+  const auto bones = host::PlaceBones(pose, glm::mat4(1));
+  for (const auto* name : {"Butt", "Head", "RightElbow"}) {
+    const std::size_t bone = *host::FindBone(name);
+    shot.Scene.Instances.push_back({driver.Parts[bone], bones[bone]});
+  }
+  Present(shot, DriverAngles);
+  shot.Scene.Instances.clear();
+  driver.AddTo(shot.Scene, bones);
+  return shot;
+}
+
 host::Pose NamedPose(host::ModelLibrary& models, std::string_view name, float seconds) {
   return models.GetAnimation(fmt::format("Characters/Shared/{}.RVA", name)).At(seconds);
 }
 
-Shot LevelShot(const host::Level& level, glm::ivec2 size) {
+Shot LevelShot(const host::Level& level, host::ModelLibrary& models, glm::ivec2 size) {
   Shot shot{.Scene = {.Sky = level.Sky,
                       .Instances = {{host::BuildMesh(level.Deck)}, {host::BuildMesh(level.Scenery)}}},
             .Size = size};
   for (const auto& piece : level.Pieces) {
-    shot.Scene.Instances.push_back({host::BuildMesh(piece.Body)});
+    if (piece.Kind == host::PieceKind::Coin) {
+      shot.Scene.Instances.push_back({host::CoinMesh(models, piece), host::CoinFrame(piece)});
+    } else {
+      shot.Scene.Instances.push_back({host::BuildMesh(piece.Body)});
+    }
   }
   const host::View view = host::PictureView(level);
   LookAt(shot, view.Position, view.Look, view.FieldOfView);

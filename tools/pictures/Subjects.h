@@ -37,12 +37,14 @@ void AddCar(host::Scene& scene, const host::CarModel& car, const host::DriverMod
                            glm::vec2 angles = CarAngles);
 [[nodiscard]] Shot DriverShot(const host::DriverModel& driver, const host::Pose& pose, glm::ivec2 size,
                               glm::vec2 angles = DriverAngles);
+/// From the hips up.
+[[nodiscard]] Shot Portrait(const host::DriverModel& driver, const host::Pose& pose, glm::ivec2 size);
 
 /// A pose in Characters/Shared, such as "Wave".
 [[nodiscard]] host::Pose NamedPose(host::ModelLibrary& models, std::string_view name, float seconds = 0);
 
 /// The level as it stands before GO, from its picture camera.
-[[nodiscard]] Shot LevelShot(const host::Level& level, glm::ivec2 size);
+[[nodiscard]] Shot LevelShot(const host::Level& level, host::ModelLibrary& models, glm::ivec2 size);
 /// Aims a shot of a level, with shadows around what it looks at.
 void LookAt(Shot& shot, const glm::vec3& from, const glm::vec3& to, float fieldOfView);
 

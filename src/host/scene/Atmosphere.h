@@ -19,7 +19,7 @@ struct Atmosphere {
   glm::vec3 SunLight{0.50F, 0.45F, 0.35F};
   /// What lights a face in the shade: from above and from below.
   glm::vec3 SkyLight{0.64F, 0.69F, 0.80F};
-  glm::vec3 GroundLight{0.56F, 0.50F, 0.47F};
+  glm::vec3 GroundLight{0.52F, 0.50F, 0.50F};
 
   /// How far away half of a colour is lost in the haze.
   float HazeDistance = 9000;

@@ -29,7 +29,7 @@ class ModelLibrary {
   [[nodiscard]] const DriverAnimation& GetAnimation(std::string_view path);
   /// `path` is such as "FX\Dust.xml".
   [[nodiscard]] const Effect& GetEffect(std::string_view path);
-  /// A plain model, such as "Models\Coin.xml", as one mesh. Variants count from 1, as in the file.
+  /// A plain model, such as "Levels\Coin.xml", as one mesh. Variants count from 1, as in the file.
   [[nodiscard]] const MeshPtr& GetMesh(std::string_view path, int variant = 1);
 
  private:

@@ -9,6 +9,7 @@
 #include "host/scene/ModelLibrary.h"
 #include "host/scene/Scene.h"
 #include "host/world/Placements.h"
+#include "host/world/level/Coin.h"
 #include "host/world/level/Level.h"
 
 namespace host {
@@ -40,10 +41,9 @@ CoursePiece::CoursePiece(const Level& level, std::size_t index, const CoursePiec
                          Simulation& simulation, ModelLibrary& models)
     : Plan(level.Pieces[index]), Origin(level.Origin), Carrier(carrier), Frame(Plan.Frame), Middle(Frame[3]) {
   if (Plan.Kind == PieceKind::Coin) {
-    const float size = glm::length(Frame[1]);
-    Frame = glm::scale(glm::translate(glm::mat4(1), Middle), glm::vec3(size));
-    Reach = CoinReach * size;
-    Geometry = models.GetMesh("Levels/Coin.xml", Plan.Reacts.ScoreType - score_type::YellowCoin + 1);
+    Frame = CoinFrame(Plan);
+    Reach = CoinReach * glm::length(Frame[1]);
+    Geometry = CoinMesh(models, Plan);
   } else if (!Plan.Body.empty()) {
     Geometry = BuildMesh(Plan.Body);
     Middle = Geometry->Extent.Center();
