@@ -102,11 +102,28 @@ std::vector<std::string> Host::VideoModes() const {
 
 void Host::Quit() { Self->Ending = true; }
 
+void Host::HeedSignals() {
+  if (Self->Signals && Self->Signals->Take()) {
+    Self->Signalled = true;
+    Quit();
+  }
+}
+
 void Host::ShowMessageBox(std::string_view title, std::string_view text) {
   Self->System.Log.Print(fmt::format("Message box: {}: {}", title, text));
-  if (Self->Desktop) {
-    Self->Desktop->Window.ShowMessageBox(title, text);
+  if (!Self->Desktop) {
+    return;
   }
+  // Drawn here, since the system's own boxes fail to show on a desktop without X core fonts.
+  Self->Layouts.ShowMessage(title, text);
+  do {
+    FitToScreen();
+    if (!Self->Desktop->Window.IsMinimised()) {
+      Self->Painter->Show(nullptr, Self->Layouts);
+    }
+    HeedSignals();
+  } while (!Self->Signalled && !Self->Desktop->TakePress());
+  Self->Layouts.HideLoading();
 }
 
 void Host::OpenWebPage(std::string_view address) {

@@ -66,6 +66,7 @@ class Host final : public platform::System {
  private:
   struct State;
 
+  void HeedSignals();
   void FitToScreen();
   void PollWatches(double elapsedTime);
   void RunTicks(double elapsedTime);

@@ -28,7 +28,8 @@ RunState RunStateOf(const World& world) {
 bool Host::RunFrame() {
   auto& desktop = Self->Desktop;
   const double elapsedTime = desktop ? desktop->BeginFrame() : SimulatedFrameTime;
-  if ((desktop && !desktop->HandleEvents(VirtualSize())) || (Self->Signals && Self->Signals->Take())) {
+  HeedSignals();
+  if (desktop && !desktop->HandleEvents(VirtualSize())) {
     Quit();
   }
   if (!Self->Ending) {

@@ -45,6 +45,8 @@ struct Host::State {
   TickClock Ticks{World::TicksPerSecond};
   double SinceWatchPoll = 0;
   bool Ending = false;
+  /// After a signal nobody may be there to close a message box.
+  bool Signalled = false;
 };
 
 }  // namespace host

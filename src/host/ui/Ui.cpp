@@ -88,6 +88,12 @@ void Ui::ShowLoading(const platform::Texture& picture, std::string_view tip) {
   root->Child("Tip")->SetText(tip);
 }
 
+void Ui::ShowMessage(std::string_view title, std::string_view text) {
+  const platform::Item root = Self->Screen().CreateLoading("MessageBox");
+  root->Child("Title")->SetText(title);
+  root->Child("Message")->SetText(text);
+}
+
 void Ui::HideLoading() { Self->Layers.RemoveLoading(); }
 
 void Ui::MovePointer(platform::Point position) { Self->Pointer.Move(position); }

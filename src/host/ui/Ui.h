@@ -62,6 +62,8 @@ class Ui final : public platform::Layouts {
   void ShowConsole(bool open);
   /// Until `HideLoading`, nothing but the loading screen is drawn.
   void ShowLoading(const platform::Texture& picture, std::string_view tip);
+  /// Shows a message in the loading screen's place; `HideLoading` ends it too.
+  void ShowMessage(std::string_view title, std::string_view text);
   void HideLoading();
 
   /// In virtual units.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <thread>
 #include <utility>
 
@@ -17,12 +18,13 @@ using Seconds = std::chrono::duration<double>;
 // A little less than a whole refresh, so that with vsync the sleep never makes a frame late.
 constexpr double ShortestFrameShare = 0.9;
 constexpr Seconds MinimisedFrame(0.05);
-constexpr Seconds LingerStep(0.01);
+constexpr Seconds PressPollStep(0.05);
+constexpr SDL_EventType PressTypes[] = {SDL_KEYDOWN, SDL_MOUSEBUTTONDOWN, SDL_FINGERDOWN, SDL_JOYBUTTONDOWN,
+                                        SDL_CONTROLLERBUTTONDOWN};
 
 bool IsPressWaiting() {
   SDL_PumpEvents();
-  return SDL_HasEvent(SDL_KEYDOWN) || SDL_HasEvent(SDL_MOUSEBUTTONDOWN) || SDL_HasEvent(SDL_FINGERDOWN) ||
-         SDL_HasEvent(SDL_JOYBUTTONDOWN) || SDL_HasEvent(SDL_QUIT);
+  return SDL_HasEvent(SDL_QUIT) || std::ranges::any_of(PressTypes, SDL_HasEvent);
 }
 
 }  // namespace
@@ -71,9 +73,22 @@ void Desktop::FollowVideoMode() {
 
 void Desktop::Linger(double seconds) {
   while (Clock::now() - FrameStart < Seconds(seconds) && !IsPressWaiting()) {
-    std::this_thread::sleep_for(LingerStep);
+    std::this_thread::sleep_for(PressPollStep);
   }
   FrameStart = Clock::now();
+}
+
+bool Desktop::TakePress() {
+  std::this_thread::sleep_for(PressPollStep);
+  SDL_PumpEvents();
+  bool pressed = false;
+  for (const auto type : PressTypes) {
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, type, type) > 0;) {
+      pressed = pressed || type != SDL_KEYDOWN || !event.key.repeat;
+    }
+  }
+  SDL_FlushEvent(SDL_TEXTINPUT);
+  return pressed || SDL_HasEvent(SDL_QUIT);
 }
 
 }  // namespace host

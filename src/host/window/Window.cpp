@@ -146,9 +146,4 @@ bool Window::SetVideoMode(std::string_view mode) {
   return wanted == "window" || wanted.empty();
 }
 
-void Window::ShowMessageBox(std::string_view title, std::string_view text) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, std::string(title).c_str(), std::string(text).c_str(),
-                           Native);
-}
-
 }  // namespace host

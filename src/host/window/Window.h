@@ -47,9 +47,6 @@ class Window {
   /// Takes "Window", "Desktop" or one of `VideoModes`. Any other gives the window, and false.
   bool SetVideoMode(std::string_view mode);
 
-  /// Returns when the player has closed the box.
-  void ShowMessageBox(std::string_view title, std::string_view text);
-
  private:
   [[noreturn]] void Fail(std::string_view what);
   void Close();
