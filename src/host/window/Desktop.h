@@ -24,8 +24,8 @@ class Desktop {
   /// Leaves the picture as it is until the frame is `seconds` old or the player presses something. The next
   /// frame does not count this one's time.
   void Linger(double seconds);
-  /// Waits a moment, and takes the presses that came, so that the game never sees them. True when there was one
-  /// or the window is being closed.
+  /// Waits a moment, and takes the presses that came, so that the game never sees them. True when there was
+  /// one or the window is being closed.
   bool TakePress();
 
   host::Window Window;
