@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <glm/vec2.hpp>
 
 #include <algorithm>
 #include <numbers>
@@ -23,6 +24,8 @@ constexpr float SpeedZoom = 0.014F;
 /// Below this speed the camera moves in front of what would hide the driver; above, that passes by itself.
 constexpr float DodgeSpeed = 300;
 constexpr float NearestDistance = 35;
+/// The turns and pitches, in degrees, from which it tries to see him, the likeliest first.
+constexpr glm::vec2 DodgeAngles[] = {{0, 50}, {0, 78}, {-70, 35}, {70, 35}, {-140, 45}, {140, 45}, {0, 3}};
 
 float YawOf(const glm::vec3& direction) { return std::atan2(direction.x, direction.z); }
 
@@ -57,19 +60,22 @@ FollowCamera::Boom FollowCamera::BehindDriver(const Subject& subject) const {
 }
 
 bool FollowCamera::Dodge(const glm::vec3& position, Boom& boom) const {
-  const auto clearShare = [&](float pitch) {
-    const auto hit = World.Cast(
-        position, position + Up * boom.Lift - Direction(boom.Yaw, -pitch) * boom.Distance, Role::Prop);
+  const auto clearShare = [&](float yaw, float pitch) {
+    const glm::vec3 camera = position + Up * boom.Lift - Direction(yaw, -pitch) * boom.Distance;
+    const auto hit = World.Cast(position, camera, Role::Prop);
     return hit ? hit->Fraction : 1;
   };
-  float clear = clearShare(boom.Pitch);
+  const float usualYaw = boom.Yaw;
+  float clear = clearShare(usualYaw, boom.Pitch);
   if (clear >= 1) {
     return false;
   }
-  for (const float degrees : {45.F, 75.F, 3.F}) {
-    if (const float share = clearShare(glm::radians(degrees)); share > clear) {
+  for (const glm::vec2& degrees : DodgeAngles) {
+    const float yaw = usualYaw + glm::radians(degrees.x);
+    if (const float share = clearShare(yaw, glm::radians(degrees.y)); share > clear) {
       clear = share;
-      boom.Pitch = glm::radians(degrees);
+      boom.Yaw = yaw;
+      boom.Pitch = glm::radians(degrees.y);
     }
   }
   boom.Distance = std::max(boom.Distance * clear * 0.85F, NearestDistance);
@@ -80,7 +86,7 @@ View FollowCamera::Follow(const Subject& subject, DrivingView mode, float second
   Boom wanted = subject.Thrown ? BehindDriver(subject) : BehindCar(subject, mode);
   float rate = !subject.Thrown ? DrivingRate : subject.Landed ? LandedRate : FlightRate;
   if (subject.Thrown && subject.Speed < DodgeSpeed) {
-    rate = Dodge(subject.Position, wanted) ? DrivingRate : rate;
+    rate = Dodge(subject.Position, wanted) ? FlightRate : rate;
   }
 
   const float share = Settled ? Ease(rate, seconds) : 1;

@@ -48,7 +48,7 @@ class FollowCamera {
 
   [[nodiscard]] static Boom BehindCar(const Subject& subject, DrivingView mode);
   [[nodiscard]] Boom BehindDriver(const Subject& subject) const;
-  /// Raises or shortens a boom from which the scenery would hide that place; false if there is no need.
+  /// Swings or shortens a boom from which the scenery would hide that place; false if there is no need.
   bool Dodge(const glm::vec3& position, Boom& boom) const;
 
   const Level& Plan;
