@@ -228,11 +228,11 @@ void HUD_Hurlbolt::ToggleMenu() {
 }
 
 void HUD_Hurlbolt::Resume() {
-  if (const auto before = std::exchange(Paused, std::nullopt)) {
+  if (!Game.Content.ActiveGameMode->MP) {
     if (Local) {
-      Local->Car->SetVolume(before->CarVolume);
+      Local->Car->SetVolume(Paused.CarVolume);
     }
-    Game.Host.Variables.SetNumber("IntPause", before->IntPause);
+    Game.Host.Variables.SetNumber("IntPause", Paused.IntPause);
   }
   Menu->FadeTo(core::White);
 }

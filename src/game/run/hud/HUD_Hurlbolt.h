@@ -90,7 +90,7 @@ class HUD_Hurlbolt : public menu::Handler {
   std::optional<double> RaceTimer;
   std::optional<double> FinishedTimer;
   std::optional<double> SpectateTimer;
-  std::optional<BeforePause> Paused;
+  BeforePause Paused;
 
   /// The player and the camera of the level's latest camera trigger.
   Player* TempPlayer = nullptr;
