@@ -25,6 +25,7 @@ Logic::Logic(Runtime& runtime)
               .Shared = Shared},
       FBManager(std::make_shared<online::FacebookManager>(Context)),
       Content(runtime.Host, runtime.Random, *FBManager),
+      Online(Context, *FBManager),
       Run(std::make_shared<run::Run>(Context, *FBManager)),
       Navigator(*this),
       Automation(Context, *Run) {

@@ -8,12 +8,10 @@
 #include "game/core/Scope.h"
 #include "game/menu/Context.h"
 #include "game/menu/SharedState.h"
+#include "game/online/Online.h"
 
 namespace menu {
 class Console;
-}
-namespace online {
-class FacebookManager;
 }
 namespace run {
 class Run;
@@ -43,6 +41,7 @@ struct Logic {
   menu::SharedState Shared;
   std::shared_ptr<online::FacebookManager> FBManager;
   content::Content Content;
+  online::Online Online;
   std::shared_ptr<run::Run> Run;
   GameNavigator Navigator;
   SoakTest Automation;

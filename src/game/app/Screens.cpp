@@ -67,7 +67,16 @@ void GameNavigator::Open(ScreenId screen, std::optional<ScreenId> previousMenu) 
       Parts.Run->Open(screen);
       break;
 
-      // Online
+    case ScreenId::LoginMenu:
+    case ScreenId::FacebookFriendsSelectorMenu:
+    case ScreenId::FacebookFriendsMenu:
+    case ScreenId::FacebookTest:
+    case ScreenId::FaceBookLikePopup:
+    case ScreenId::GooglePlayRatePopup:
+    case ScreenId::DailyMissions:
+    case ScreenId::Lobby_Connecting:
+      Parts.Online.Open(screen, previousMenu);
+      break;
 
       // Shops
 
