@@ -1,6 +1,6 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "game/core/Scheduler.h"
 #include "game/menu/Dispatch.h"
 #include "game/online/facebook/FacebookManager.h"
 #include "game/run/RunRig.h"
@@ -10,8 +10,8 @@ namespace run {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::EndsWith;
-using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::SizeIs;
 using testing::StartsWith;
@@ -169,6 +169,61 @@ TEST(Results, PostAGoldMedalOnPhonesOnly) {
         rig.Logged("http://example.invalid/gms/vudevedizurired/achievements/achievement_STUNT24_gold.html"),
         device == platform::Device::Android);
   }
+}
+
+void OpenHighscores(RunRig& rig, const std::string& scores, const std::string& friendsScores) {
+  rig.Content().Scores.UserID = 42;
+  rig.Go();
+  rig.ToResults();
+  rig.Server.Requests.at(0)->Report.Received(
+      fmt::format("{{ Function = 'OnReceiveResults', Scores = {{ {} }}, FriendsScores = {{ {} }} }}", scores,
+                  friendsScores));
+  rig.Click("id:proceed");
+  rig.Wait(1);
+}
+
+/// The rank, name and score of each row of the list in view.
+std::vector<std::string> Rows(const RunRig& rig) {
+  const std::vector<std::string> texts = rig.Texts();
+  std::vector<std::string> rows;
+  for (std::size_t index = 0; index + 2 < texts.size(); ++index) {
+    if (texts[index].ends_with('.') && rig.Area("text:" + texts[index + 1]).Width > 0) {
+      rows.push_back(fmt::format("{} {} {}", texts[index], texts[index + 1], texts[index + 2]));
+    }
+  }
+  return rows;
+}
+
+TEST(Highscores, SortBothListsAndSwitchBetweenThem) {
+  RunRig rig;
+  LogInToFacebook(rig);
+  rig.Facebook().UserFriendsTable = {{"9001", {.id = "9001"}}};
+  OpenHighscores(rig,
+                 "{ Place = 12, Name = 'menu_kmh', Score = 812.7 }, { Place = 7, Name = 'B', Score = 900 },"
+                 "{ Place = 3, Name = 'A', Score = 900 }",
+                 "{ Place = 12, Name = 'Friend', Score = 812 }, { Place = 40, Name = 'Me', Score = 5 }");
+  EXPECT_THAT(Rows(rig), ElementsAre("3. A 900", "7. B 900", "12. menu_kmh 812"));
+  rig.Click("id:friends");
+  rig.Wait(1);
+  EXPECT_THAT(Rows(rig), ElementsAre("1. Friend 812", "2. Me 5"));
+  rig.Click("id:global");
+  rig.Wait(1);
+  EXPECT_THAT(Rows(rig), SizeIs(3));
+}
+
+TEST(Highscores, ShowTheRowsThatFitAndAlwaysThePlayersOwn) {
+  RunRig rig;
+  std::string scores;
+  for (int place = 1; place <= 500; ++place) {
+    scores += fmt::format("{{ Place = {0}, Name = 'P{0}', Score = {1}, LocalUser = {2} }},", place,
+                          1000 - place, place == 321);
+  }
+  OpenHighscores(rig, scores, "");
+  const std::vector<std::string> rows = Rows(rig);
+  ASSERT_THAT(rows, SizeIs(10));
+  EXPECT_EQ(rows[8], "9. P9 991");
+  EXPECT_EQ(rows[9], "321. P321 679");
+  EXPECT_FALSE(rig.Shown("id:friends") || rig.Shown("id:next"));
 }
 
 }  // namespace
