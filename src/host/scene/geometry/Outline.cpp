@@ -116,7 +116,9 @@ Outline Inset(const Outline& outline, float distance) {
   // Keeps the tip of a sharp corner from shooting across the figure.
   constexpr float sharpestMitre = 0.3F;
   const auto inward = [&](std::size_t edge) {
-    const auto along = glm::normalize(Corner(outline, edge + 1) - Corner(outline, edge));
+    // The square of a very short edge is 0 as a float.
+    const auto along =
+        glm::normalize(glm::dvec2(Corner(outline, edge + 1)) - glm::dvec2(Corner(outline, edge)));
     return glm::vec2(-along.y, along.x);
   };
   Outline inset;
