@@ -18,6 +18,8 @@ constexpr glm::ivec2 CarCell{400, 240};
 constexpr glm::ivec2 DriverCell{240, 280};
 constexpr glm::ivec2 StuntCell{320, 180};
 constexpr glm::ivec2 ViewCell{768, 432};
+/// A driver would dwarf a thing of a smaller radius.
+constexpr float SmallestBesideDriver = 5;
 
 struct Side {
   std::string_view Name;
@@ -120,9 +122,11 @@ Image Previews::FromFourSides(Shot shot, std::span<const host::MeshInstance> bac
   const glm::vec3 size = bounds.Size();
   const auto title = fmt::format("{:.0f} x {:.0f} x {:.0f}: {} triangles", size.x, size.y, size.z,
                                  TriangleCount(shot.Scene));
-  const auto beside = glm::translate(glm::mat4(1), {bounds.Max.x + 8, 0, bounds.Min.z});
-  Models.GetDriver(SampleDriver, 0).AddTo(shot.Scene, host::PlaceBones({}, beside));
-  shot.Scene.Camera.FieldOfView = 35;
+  if (bounds.Radius() >= SmallestBesideDriver) {
+    const auto beside = glm::translate(glm::mat4(1), {bounds.Max.x + 8, 0, bounds.Min.z});
+    Models.GetDriver(SampleDriver, 0).AddTo(shot.Scene, host::PlaceBones({}, beside));
+  }
+  shot.Scene.Camera = {.FieldOfView = 35, .Near = std::max(bounds.Radius() / 4, 0.1F)};
 
   std::vector<Image> cells;
   for (const Side& side : sides) {
