@@ -130,6 +130,11 @@ void ChapterSelect::Proceed() {
   }
 }
 
+void ChapterSelect::MouseDeactivate(const platform::Item& item) {
+  WayOn.Confirm.Items.ClearSelection();
+  TileScreen::MouseDeactivate(item);
+}
+
 void ChapterSelect::CloseTutorialPopup() {
   FadeScreenTutorial->AnimateColor(core::Invisible, PopupFade);
   FirstTimePopup = false;

@@ -17,6 +17,7 @@ class ChapterSelect : public TileScreen {
 
   void Back() override;
   void Proceed() override;
+  void MouseDeactivate(const platform::Item& item) override;
 
  private:
   void AddChapters();

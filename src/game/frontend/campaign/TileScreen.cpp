@@ -79,11 +79,6 @@ void TileScreen::MouseDoubleClick(const platform::Item& item, platform::Point /*
   }
 }
 
-void TileScreen::MouseDeactivate(const platform::Item& /*item*/) {
-  Items.ClearSelection();
-  if (menu::ItemList* overlay = OverlayButtons()) {
-    overlay->ClearSelection();
-  }
-}
+void TileScreen::MouseDeactivate(const platform::Item& /*item*/) { Items.ClearSelection(); }
 
 }  // namespace frontend
