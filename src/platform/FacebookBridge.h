@@ -50,7 +50,7 @@ class FacebookBridge {
   virtual void PostAchievement(std::string_view /*address*/) {}
   virtual void PostScore() {}
   virtual void DownloadImage(std::string_view /*address*/, std::string_view /*id*/) {}
-  virtual void GetKeyHash(std::string_view /*package*/) {}
+  virtual std::string GetKeyHash(std::string_view /*package*/) { return {}; }
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
 #include <map>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "game/core/Developer.h"
 #include "game/core/TableText.h"
 #include "game/menu/Console.h"
+#include "game/online/steam/SteamHooks.h"
 #include "game/run/Run.h"
 #include "platform/Console.h"
 #include "platform/LevelSession.h"
@@ -24,6 +26,14 @@ class Arguments {
 
   [[nodiscard]] core::TableValue At(double position) const { return Values.Get(position); }
   [[nodiscard]] std::string Text(double position) const { return At(position).Text().value_or(""); }
+  /// 0 for what is no such number. One of more than 14 digits, such as a lobby's id, must be put in quotes.
+  template <class Integer>
+  [[nodiscard]] Integer Whole(double position) const {
+    const std::string text = At(position).Text().value_or(core::Serialize(At(position)));
+    Integer number = 0;
+    const char* end = text.data() + text.size();
+    return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
+  }
 
  private:
   const core::Table& Values;
@@ -39,6 +49,7 @@ auto Plain(std::function<void()> action) {
 Commands MakeCommands(Logic& logic, std::function<void()> scriptRefresh) {
   const platform::Services& host = logic.Context.Host;
   content::Content& content = logic.Content;
+  online::SteamHooks& steam = *logic.Online.Steam;
   return {
       {"gb",
        Plain([&] { logic.Context.Log(fmt::format("{} KB in use", host.System.MemoryInUse() / 1024)); })},
@@ -61,6 +72,17 @@ Commands MakeCommands(Logic& logic, std::function<void()> scriptRefresh) {
       {"UnlockAll", Plain([&] { content.UnlockAll(); })},
       {"PrintCarClasses", Plain([&] { content.Hurlbolt.PrintCarClasses(); })},
       {"PrintCars", Plain([&] { content.Hurlbolt.PrintCars(); })},
+
+      {"steam_getfriendbyname",
+       [&](const Arguments& arguments) {
+         logic.Context.Log(std::to_string(steam.steam_getfriendbyname(arguments.Text(1))));
+       }},
+      {"steam_invitefriend",
+       [&](const Arguments& arguments) {
+         steam.steam_invitefriend(arguments.Whole<platform::LobbyId>(1), arguments.Text(2));
+       }},
+      {"steam_joinlistedlobby",
+       [&](const Arguments& arguments) { steam.steam_joinlistedlobby(arguments.Whole<int>(1)); }},
 
       {"GetCamPlane", Plain([&] { core::GetCamPlane(host); })},
       {"BindCar", Plain([&] { core::BindCar(host, logic.Lifetime, logic.Context.GameThread); })},

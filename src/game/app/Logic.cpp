@@ -48,7 +48,10 @@ Logic::~Logic() {
   Menus->DestroyRetired();
 }
 
-void Logic::Settle() { Run->SettleCoins(); }
+void Logic::Settle() {
+  Run->SettleCoins();
+  Online.Settle();
+}
 
 void Logic::SettleAndSave() {
   Settle();

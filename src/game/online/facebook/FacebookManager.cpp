@@ -86,6 +86,14 @@ void FacebookManager::Logout(SessionButton* button) {
   }
 }
 
+void FacebookManager::GetUserInfo() {
+  if (UsesBridge(Operation::GetUserInfo)) {
+    Bridge.GetUserInfo();
+  } else {
+    Facebook_OnUpdateUserinfo(FacebookFakeUserData);
+  }
+}
+
 void FacebookManager::GetUserFriends(SessionButton* button) {
   StartActionFrom(button);
   UserFriendsTable.emplace();
@@ -151,11 +159,7 @@ void FacebookManager::UpdateSessionStatus(std::string status) {
     StopAction();
   } else if (status == "OPENED" || status == "OPENED_TOKEN_UPDATED") {
     StopAction();
-    if (UsesBridge(Operation::GetUserInfo)) {
-      Bridge.GetUserInfo();
-    } else {
-      Facebook_OnUpdateUserinfo(FacebookFakeUserData);
-    }
+    GetUserInfo();
   } else if (status == "CLOSED_LOGIN_FAILED") {
     StopAction();
     if (Bridge.Offers(Operation::GetKeyHash)) {
@@ -220,6 +224,16 @@ void FacebookManager::EnableButtons() {
 }
 
 void FacebookManager::ClearButtons() { Buttons.clear(); }
+
+std::vector<FacebookUser> FacebookManager::Friends() const {
+  std::vector<FacebookUser> friends;
+  if (UserFriendsTable) {
+    for (const auto& [id, user] : *UserFriendsTable) {
+      friends.push_back(user);
+    }
+  }
+  return friends;
+}
 
 void FacebookManager::RequestPicture(const FacebookUser& user) const {
   if (!user.picture.empty() && !user.id.empty() && Bridge.Offers(Operation::DownloadImage)) {

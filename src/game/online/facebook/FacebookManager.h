@@ -31,6 +31,7 @@ class FacebookManager : public platform::FacebookEvents, public core::SavegameRe
   void CreateSession();
   void Login(SessionButton* button);
   void Logout(SessionButton* button);
+  void GetUserInfo();
   void GetUserFriends(SessionButton* button);
   void FeedDialog(SessionButton* button, const platform::FeedPost& post);
   void ApprequestDialog(SessionButton* button, const platform::AppRequest& request);
@@ -54,6 +55,8 @@ class FacebookManager : public platform::FacebookEvents, public core::SavegameRe
   void EnableButtons();
   void ClearButtons();
 
+  /// The friends that have arrived, in the order of their ids.
+  [[nodiscard]] std::vector<FacebookUser> Friends() const;
   /// Asks the bridge for a user's picture, if it can fetch pictures.
   void RequestPicture(const FacebookUser& user) const;
   /// Null until the picture has arrived.
