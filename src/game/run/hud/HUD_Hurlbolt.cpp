@@ -266,7 +266,7 @@ void HUD_Hurlbolt::StuntFinished(const platform::Car& car) {
   Uploads->Send(RaceTimer.value_or(0));
   Messages.ShowFinished(Run.Win(LocalIndex, player->Score, /*testOnly=*/true));
   Hide(Instruments.MainPanel);
-  Controls.HideExtraJumps();
+  Controls.Finish();
   Game.Log("^1 BoneScore missed due clamping: " + PointsText(Score->BufferedPoints()));
 }
 

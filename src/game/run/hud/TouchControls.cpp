@@ -86,16 +86,12 @@ void TouchControls::Eject(bool extraJumpsLeft) {
 
 void TouchControls::SetExtraLaunchCount(int count) {
   Menu->Child("ExtraForceText")->SetText(fmt::format("{}x", count));
-  if (count != 0) {
-    Show(Menu->Child("ExtraForce"));
-  } else {
-    HideExtraJumps();
+  Show(Menu->Child("ExtraForce"), count != 0);
+  if (count == 0) {
+    Hide(ExtraJumpButton.Panel);
   }
 }
 
-void TouchControls::HideExtraJumps() {
-  Hide(Menu->Child("ExtraForce"));
-  Hide(ExtraJumpButton.Panel);
-}
+void TouchControls::Finish() { Hide(Menu->Child("ButtonPanel")); }
 
 }  // namespace run

@@ -31,7 +31,8 @@ class TouchControls {
   /// Takes the driving buttons away.
   void Eject(bool extraJumpsLeft);
   void SetExtraLaunchCount(int count);
-  void HideExtraJumps();
+  /// Takes every button away.
+  void Finish();
 
   Hud_Button GasButton;
   Hud_Button BoostButton;
