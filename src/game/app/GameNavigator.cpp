@@ -25,7 +25,7 @@ constexpr std::string_view MainLayouts[] = {"IntroMenu",  "MainMenu",     "Chapt
 bool BelongsToRun(ScreenId screen) {
   using enum ScreenId;
   return screen == HUD_CutsceneBars || screen == HUD_Hurlbolt || screen == InGameMenu ||
-         screen == RaceResultsHurlbolt || screen == HighscoreMenu;
+         screen == RaceResultsHurlbolt || screen == HighscoreMenu || screen == HelpMenu;
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ void GameNavigator::JumpTo(ScreenId screen) {
       // A retry from that screen is to lead to the overlay as usual.
       PrepareScript = prepareGame;
       prepareGame();
-      Parts.Run->Open(screen);
+      Open(screen);
     };
   }
 }

@@ -5,6 +5,7 @@
 #include "game/menu/Dispatch.h"
 #include "game/online/facebook/FacebookManager.h"
 #include "game/run/Run.h"
+#include "game/shop/options/VideoOptions.h"
 #include "platform/Console.h"
 #include "platform/EntryPoints.h"
 
@@ -29,6 +30,7 @@ Logic::Logic(Runtime& runtime)
       Run(std::make_shared<run::Run>(Context, *FBManager)),
       Navigator(*this),
       Automation(Context, *Run) {
+  Shared.VideoModes = shop::ListVideoModes(runtime.Host.System);
   Content.Hurlbolt.CreateHUD = [this] { Run->CreateHUD(); };
   Content.StartRun = [this](const platform::GameData& setup) { Navigator.StartRun(setup); };
   Content.LocalDriver = [this] { return Run->LocalDriver(); };

@@ -17,6 +17,19 @@
 #include "game/frontend/side/SinglePlay.h"
 #include "game/menu/Dispatch.h"
 #include "game/run/Run.h"
+#include "game/shop/GetCoinsTapjoy.h"
+#include "game/shop/ShopUpgrades.h"
+#include "game/shop/extras/ExtrasArtGallery.h"
+#include "game/shop/extras/ExtrasCredits.h"
+#include "game/shop/extras/ExtrasMenu.h"
+#include "game/shop/extras/ExtrasStats.h"
+#include "game/shop/extras/HelpMenu.h"
+#include "game/shop/options/AudioOptions.h"
+#include "game/shop/options/GameOptions.h"
+#include "game/shop/options/OptionsMenu.h"
+#include "game/shop/options/VideoOptions.h"
+#include "game/shop/store/Shop.h"
+#include "game/shop/store/ShopItemScreen.h"
 
 namespace app {
 
@@ -78,9 +91,49 @@ void GameNavigator::Open(ScreenId screen, std::optional<ScreenId> previousMenu) 
       Parts.Online.Open(screen, previousMenu);
       break;
 
-      // Shops
+    case ScreenId::Shop:
+      menus.Open<shop::Shop>();
+      break;
+    case ScreenId::ShopItemScreen:
+      menus.Open<shop::ShopItemScreen>();
+      break;
+    case ScreenId::ShopUpgrades:
+      menus.Open<shop::ShopUpgrades>();
+      break;
+    case ScreenId::GetCoinsTapjoy:
+      menus.Open<shop::GetCoinsTapjoy>();
+      break;
 
-      // Options and extras
+    case ScreenId::AudioOptions:
+      menus.Open<shop::AudioOptions>(previousMenu.value_or(ScreenId::MainMenu));
+      break;
+    case ScreenId::OptionsMenu:
+      menus.Open<shop::OptionsMenu>();
+      break;
+    case ScreenId::GameOptions:
+      menus.Open<shop::GameOptions>();
+      break;
+    case ScreenId::VideoOptions:
+      menus.Open<shop::VideoOptions>();
+      break;
+    case ScreenId::HelpMenu:
+      menus.Open<shop::HelpMenu>();
+      break;
+    case ScreenId::ExtrasMenu:
+      menus.Open<shop::ExtrasMenu>();
+      break;
+    case ScreenId::ExtrasCredits:
+      menus.Open<shop::ExtrasCredits>();
+      break;
+    case ScreenId::ExtrasStats:
+      menus.Open<shop::ExtrasStats>();
+      break;
+    case ScreenId::ExtrasArtGallery:
+      menus.Open<shop::ExtrasArtGallery>();
+      break;
+    case ScreenId::ExtrasArtImage:
+      menus.Open<shop::ExtrasArtImage>();
+      break;
 
     default:
       Parts.Context.Log(fmt::format("^1There is no screen {} yet", menu::ScreenName(screen)));
@@ -99,8 +152,11 @@ void GameNavigator::OpenAfresh(ScreenId screen) {
   }
 }
 
-void GameNavigator::OpenShop(ScreenId previousMenu, bool /*showDetails*/) {
-  Open(ScreenId::Shop, previousMenu);
+void GameNavigator::OpenShop(ScreenId previousMenu, bool showDetails) {
+  shop::Shop& opened = Parts.Menus->Open<shop::Shop>(previousMenu);
+  if (showDetails) {
+    opened.ShowDetails();
+  }
 }
 
 }  // namespace app

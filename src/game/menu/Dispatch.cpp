@@ -47,6 +47,13 @@ void Dispatch::Retire(std::unique_ptr<Handler> handler) {
   }
 }
 
+void Dispatch::ResumeRun() {
+  SetActiveMenu(nullptr);
+  for (Handler* covered : {Overlay.get(), RunHud.get()}) {
+    Call(covered, &Handler::Resume);
+  }
+}
+
 void Dispatch::Clear() {
   Game.Host.Layouts.ClearStack();
   SetActiveMenu(nullptr);

@@ -26,6 +26,8 @@ class Dispatch : public platform::MenuEvents {
   [[nodiscard]] MenuScreen* ActiveMenu() const { return Screen.get(); }
   [[nodiscard]] Handler* CutsceneBars() const { return Overlay.get(); }
   [[nodiscard]] Handler* HUD() const { return RunHud.get(); }
+  /// Whether a stunt is loaded, before its start or under way.
+  [[nodiscard]] bool InRun() const { return Overlay || RunHud; }
   /// The one that gets the input, if any.
   [[nodiscard]] Handler* Receiver() const;
 
@@ -42,6 +44,8 @@ class Dispatch : public platform::MenuEvents {
     return opened;
   }
 
+  /// Retires the screen that covers a run, and has the overlay and the HUD show themselves again.
+  void ResumeRun();
   /// Empties the layout stack and retires the screen, the overlay and the HUD, as before a level load.
   void Clear();
   /// Destroys what was retired. No handler may be running.

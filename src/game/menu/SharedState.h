@@ -3,7 +3,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "game/menu/ExtrasSelection.h"
 #include "game/menu/ShopSelection.h"
 #include "platform/Files.h"
 #include "platform/Garage.h"
@@ -28,6 +30,7 @@ struct MenuTextures {
 /// What screens remember from one visit to the next. A layout reload sets it back.
 struct ScreenMemory {
   ShopSelection Shop;
+  ExtrasSelection Extras;
   /// The position that stunt select showed last.
   int RaceSelectSelection = 0;
 };
@@ -53,6 +56,8 @@ struct SharedState : ScreenMemory {
 
   /// The virtual width as the last screen that cares found it.
   double Resolutie = 0;
+  /// The display's modes and then "Window" or "Desktop", as the program found them at its start.
+  std::vector<std::string> VideoModes;
   /// The translation key of the steering choice.
   std::string ChoosenControls;
   /// Loaded on demand; dropped before a level load to have it loaded anew.

@@ -5,15 +5,15 @@
 #include <string_view>
 
 #include "game/menu/Context.h"
+#include "game/menu/GarageTargets.h"
 #include "platform/Files.h"
 #include "platform/Garage.h"
 
 namespace frontend {
 
-/// The garage's targets: where the car and the driver stand, and the view of neither.
-constexpr std::string_view CarTarget = "Player1";
-constexpr std::string_view DriverTarget = "PlayerCharacter1";
-constexpr std::string_view RoomTarget = "NoPlayer";
+using menu::CarTarget;
+using menu::DriverTarget;
+using menu::RoomTarget;
 
 /// The shared `CarRender` and `CharacterRender`, each made if it is absent.
 platform::GaragePreview& CarRender(menu::Context& game);

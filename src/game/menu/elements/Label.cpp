@@ -5,8 +5,8 @@
 namespace menu::MenuElements {
 
 CaptionedElement::CaptionedElement(Context& game, NewItemList& list, std::string_view templateFile,
-                                   std::string_view name, bool glow)
-    : Element(game, list, templateFile), GlowCaption(game, Item, name, core::Invisible), Glow(glow) {
+                                   std::string_view name, bool glow, Pointer pointer)
+    : Element(game, list, templateFile, pointer), GlowCaption(game, Item, name, core::Invisible), Glow(glow) {
   Prime(Item, 8, core::Halfblack);
   if (Glow) {
     PulseGlowItem();

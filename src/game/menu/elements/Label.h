@@ -9,7 +9,7 @@ namespace menu::MenuElements {
 class CaptionedElement : public Element, public GlowCaption {
  public:
   CaptionedElement(Context& game, NewItemList& list, std::string_view templateFile, std::string_view name,
-                   bool glow = false);
+                   bool glow = false, Pointer pointer = Pointer::Selects);
 
   void PulseGlowItem();
 

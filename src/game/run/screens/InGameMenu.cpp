@@ -42,12 +42,7 @@ InGameMenu::InGameMenu(menu::Context& game) : ListScreen(game, menu::ScreenId::I
 void InGameMenu::ToggleMenu() {
   Main->FadeTo(core::Invisible);
   Dirt->FadeTo(core::Invisible);
-  Game.Menus.SetActiveMenu(nullptr);
-  for (menu::Handler* covered : {Game.Menus.CutsceneBars(), Game.Menus.HUD()}) {
-    if (covered) {
-      covered->Resume();
-    }
-  }
+  Game.Menus.ResumeRun();
 }
 
 menu::Handler* InGameMenu::RunningHud() const {
