@@ -27,7 +27,8 @@ GetCoinsTapjoy::GetCoinsTapjoy(menu::Context& game, ScreenId previousMenu, Scree
       ->MoveTo({{0, middle}, {core::Center, core::Center}, {core::Center, core::Top}}, core::AtOnce);
 
   Items.UsePanel(Main->Child("BackButton"));
-  auto& back = Items.Add<menu::MenuElements::Label>(menu::templates::ButtonLeft, "button_back", false, menu::MenuElements::Pointer::CallsHooks);
+  auto& back = Items.Add<menu::MenuElements::Label>(menu::templates::ButtonLeft, "button_back", false,
+                                                    menu::MenuElements::Pointer::CallsHooks);
   back.OnReleased = [this] { Back(); };
 
   UpdateCoincount();

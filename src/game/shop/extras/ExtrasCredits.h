@@ -4,7 +4,8 @@
 
 namespace shop {
 
-/// The credits, which scroll until the player leaves: for the pause menu during a run, else for the main menu.
+/// The credits, which scroll until the player leaves: for the pause menu during a run, else for the main
+/// menu.
 class ExtrasCredits : public menu::ListScreen {
  public:
   explicit ExtrasCredits(menu::Context& game);

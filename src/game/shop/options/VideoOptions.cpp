@@ -26,10 +26,12 @@ constexpr Choice Presets[] = {{"value_userdefined", UserDefined},
                               {"value_ultra", "ultra"}};
 constexpr Choice Scales[] = {
     {"value_Quarter", "0.25"}, {"value_Half", "0.5"}, {"value_ThreeQuarter", "0.75"}, {"value_Full", "1"}};
-constexpr Choice ShadowResolution[] = {{"value_Quarter", "512"}, {"value_Half", "1024"}, {"value_Full", "2048"}};
+constexpr Choice ShadowResolution[] = {
+    {"value_Quarter", "512"}, {"value_Half", "1024"}, {"value_Full", "2048"}};
 constexpr Choice LowHigh[] = {{"value_Low", "0"}, {"value_High", "1"}};
-constexpr Choice FoliageRange[] = {{"value_Off", "0"},       {"value_VeryNear", "500"}, {"value_Near", "1000"},
-                                   {"value_Normal", "1500"}, {"value_Far", "2000"},     {"value_VeryFar", "2500"}};
+constexpr Choice FoliageRange[] = {{"value_Off", "0"},     {"value_VeryNear", "500"},
+                                   {"value_Near", "1000"}, {"value_Normal", "1500"},
+                                   {"value_Far", "2000"},  {"value_VeryFar", "2500"}};
 constexpr Choice BloomScale[] = {
     {"value_none", "0"}, {"value_low", "0.33"}, {"value_medium", "0.66"}, {"value_high", "1"}};
 /// The values are frame times in seconds.

@@ -23,7 +23,8 @@ Shelf ShelfAt(const std::vector<ShopPackage*>& packages, int position) {
   return {{packages.begin(), packages.end()}, std::clamp(position, 0, last)};
 }
 
-/// The shelf of those `items` that are not bought. Unless `selected` is among them, the first takes its place.
+/// The shelf of those `items` that are not bought. Unless `selected` is among them, the first takes its
+/// place.
 template <class Item>
 Shelf ShelfWith(std::vector<Item*> items, Item*& selected) {
   std::erase_if(items, [](const Item* item) { return item->Bought; });

@@ -40,7 +40,8 @@ struct Category {
   /// Keeps the selected item, which is null on an empty shelf, and its position for the next visit.
   void (*Remember)(menu::ShopSelection& memory, content::ShopItem* item, int position);
 
-  /// Only for paints and outfits: whose are on the shelf, and the cars or drivers that the arrows step through.
+  /// Only for paints and outfits: whose are on the shelf, and the cars or drivers that the arrows step
+  /// through.
   menu::PaintSelection menu::ShopSelection::*Wardrobe = nullptr;
   std::vector<content::GarageItem*> (*Owners)(menu::Context& game) = nullptr;
 };

@@ -101,7 +101,8 @@ void ItemView::UpdateDetails(const content::ShopItem& package) {
   menu::MenuRichPanel lines(Menu->Child("Details_Text_extra"));
   lines.Clear();
   for (const content::InfoLine& line : package.InfoLines) {
-    const menu::MenuRichPanel::Advance advance{{line.SpacePercX, line.SpacePercY}, {line.SpaceX, line.SpaceY}};
+    const menu::MenuRichPanel::Advance advance{{line.SpacePercX, line.SpacePercY},
+                                               {line.SpaceX, line.SpaceY}};
     line.ColorFunc(lines.AddTextLine(Game.Translate(line.Text), line.Template, advance));
   }
 }

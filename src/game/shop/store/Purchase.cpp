@@ -20,7 +20,8 @@ struct QuestionTexts {
 };
 
 constexpr QuestionTexts ContinueShoppingTexts{"menu_ContinueShopping", "button_no", "button_yes"};
-constexpr QuestionTexts BundlesOrCoinsTexts{"menu_gotoBundles_orUseCoins", "button_buy", "button_gotobundles"};
+constexpr QuestionTexts BundlesOrCoinsTexts{"menu_gotoBundles_orUseCoins", "button_buy",
+                                            "button_gotobundles"};
 
 /// Paints and outfits are sold in packs only.
 bool HasPrice(const content::ShopItem& item) { return !dynamic_cast<const content::Paint*>(&item); }
