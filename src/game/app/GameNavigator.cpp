@@ -157,6 +157,10 @@ void GameNavigator::JumpTo(ScreenId screen) {
       // A retry from that screen is to lead to the overlay as usual.
       PrepareScript = prepareGame;
       prepareGame();
+      if (screen == ScreenId::HelpMenu) {
+        // The help takes the place of the pause menu.
+        Parts.Menus->Receiver()->ToggleMenu();
+      }
       Open(screen);
     };
   }

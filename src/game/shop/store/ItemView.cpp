@@ -46,7 +46,6 @@ constexpr Slide Slides[] = {
 
 constexpr platform::Tween SlidePace{2, core::Sine};
 constexpr platform::Tween DetailsFadeIn{1, core::Sine};
-/// A wider screen has room for a package's picture beside its details.
 constexpr double WidestNarrowScreen = 1360;
 
 constexpr platform::Size WideBackPanel{1358, 302};
@@ -70,9 +69,7 @@ void ItemView::ShowPackage(const content::ShopItem& package) {
   for (const std::string_view mark : {"Buy_now", "New_content_message"}) {
     Menu->Child(mark)->SetColor(menu::ShownIf(package.NewInShop));
   }
-  for (const std::string_view title : {"ChapterTitle", "DetailsTitle"}) {
-    Menu->Child(title)->SetText(package.Title);
-  }
+  Menu->Child("ChapterTitle")->SetText(package.Title);
   if (package.Texture) {
     Menu->Child("ChapterImage")->SetImage(package.Texture);
   }

@@ -22,6 +22,8 @@ class Shop : public menu::MenuScreen {
   explicit Shop(menu::Context& game, menu::ScreenId previousMenu = menu::ScreenId::MainMenu);
 
   void ShowDetails() { View.ShowDetails(); }
+  void Shop_ShowPurchase() { Till.Shop_ShowPurchase(); }
+  void Shop_HidePurchase() { Till.Shop_HidePurchase(); }
   /// Runs the command of any control, by its item id.
   void Goto(std::string_view id);
 
@@ -65,8 +67,6 @@ class Shop : public menu::MenuScreen {
   Showroom Garage{Game};
   TileStrip Tiles{Game, Menu->Child("ShopItems")};
   ItemView View{Game, Menu, CenterButton};
-
- public:
   Purchase Till{Game, Menu, BuyButton};
 };
 
