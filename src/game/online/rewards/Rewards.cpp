@@ -66,9 +66,9 @@ void Rewards::Pay(Reward reward) {
 }
 
 void Rewards::ReturnToMainMenu() const {
-  // Without a screen a level is loading; the pause menu and the results lie over the overlay or the HUD.
+  // Without a screen a level is loading.
   menu::MenuScreen* screen = Game.Menus.ActiveMenu();
-  if (screen == nullptr || Game.Menus.CutsceneBars() != nullptr || Game.Menus.HUD() != nullptr) {
+  if (screen == nullptr || Game.Menus.InRun()) {
     return;
   }
   screen->FadeOut();
