@@ -13,6 +13,8 @@ endif()
 if(HURLBOLT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  add_library(keep_libraries OBJECT ${CMAKE_CURRENT_LIST_DIR}/KeepLibraries.cpp)
+  link_libraries($<TARGET_OBJECTS:keep_libraries>)
 endif()
 
 find_program(CCACHE ccache)

@@ -1,10 +1,10 @@
 #include <fmt/core.h>
+#include <fcntl.h>
 #include <physfs.h>
+#include <unistd.h>
 
-#include <cstdint>
 #include <utility>
 
-#include "host/system/NativeFile.h"
 #include "host/system/Volume.h"
 
 namespace host {
@@ -14,11 +14,10 @@ namespace {
 constexpr PHYSFS_sint64 MaxEntrySize = 256 << 20;
 
 /// PhysicsFS has one search path for the whole process and knows a package by its name. Each volume therefore
-/// mounts its own copy under a name, and at a mount point, that no other can have.
+/// opens the file itself and mounts it under, and at, the name of its own descriptor, which no other can have.
 class ZipVolume : public Volume {
  public:
-  explicit ZipVolume(std::string bytes)
-      : Bytes(std::move(bytes)), Name(fmt::format("{}.zip", reinterpret_cast<std::uintptr_t>(this))) {}
+  explicit ZipVolume(int descriptor) : Descriptor(descriptor), Name(fmt::format("/proc/self/fd/{}", descriptor)) {}
 
   ~ZipVolume() override {
     if (PHYSFS_isInit()) {
@@ -30,11 +29,12 @@ class ZipVolume : public Volume {
         PHYSFS_deinit();
       }
     }
+    close(Descriptor);
   }
 
   bool Mount() {
     return (PHYSFS_isInit() || PHYSFS_init(nullptr)) &&
-           PHYSFS_mountMemory(Bytes.data(), Bytes.size(), nullptr, Name.c_str(), Name.c_str(), 1);
+           PHYSFS_mount(Name.c_str(), Name.c_str(), 1);
   }
 
   std::vector<std::string> Files() const override {
@@ -78,18 +78,18 @@ class ZipVolume : public Volume {
  private:
   std::string Mounted(const std::string& path) const { return Name + "/" + path; }
 
-  std::string Bytes;
+  int Descriptor;
   std::string Name;
 };
 
 }  // namespace
 
 std::unique_ptr<Volume> OpenZipVolume(const std::string& nativePath) {
-  auto bytes = ReadNativeFile(nativePath);
-  if (!bytes) {
+  const int descriptor = open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) {
     return nullptr;
   }
-  auto volume = std::make_unique<ZipVolume>(std::move(*bytes));
+  auto volume = std::make_unique<ZipVolume>(descriptor);
   return volume->Mount() ? std::move(volume) : nullptr;
 }
 
