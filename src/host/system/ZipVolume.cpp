@@ -1,5 +1,5 @@
-#include <fmt/core.h>
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <physfs.h>
 #include <unistd.h>
 
@@ -14,10 +14,12 @@ namespace {
 constexpr PHYSFS_sint64 MaxEntrySize = 256 << 20;
 
 /// PhysicsFS has one search path for the whole process and knows a package by its name. Each volume therefore
-/// opens the file itself and mounts it under, and at, the name of its own descriptor, which no other can have.
+/// opens the file itself and mounts it under, and at, the name of its own descriptor, which no other can
+/// have.
 class ZipVolume : public Volume {
  public:
-  explicit ZipVolume(int descriptor) : Descriptor(descriptor), Name(fmt::format("/proc/self/fd/{}", descriptor)) {}
+  explicit ZipVolume(int descriptor)
+      : Descriptor(descriptor), Name(fmt::format("/proc/self/fd/{}", descriptor)) {}
 
   ~ZipVolume() override {
     if (PHYSFS_isInit()) {
@@ -33,8 +35,7 @@ class ZipVolume : public Volume {
   }
 
   bool Mount() {
-    return (PHYSFS_isInit() || PHYSFS_init(nullptr)) &&
-           PHYSFS_mount(Name.c_str(), Name.c_str(), 1);
+    return (PHYSFS_isInit() || PHYSFS_init(nullptr)) && PHYSFS_mount(Name.c_str(), Name.c_str(), 1);
   }
 
   std::vector<std::string> Files() const override {
