@@ -1,7 +1,5 @@
 // The navigator's half that names the screens' classes.
 
-#include <fmt/core.h>
-
 #include "game/app/GameNavigator.h"
 #include "game/app/Logic.h"
 #include "game/frontend/IntroCompanies.h"
@@ -134,9 +132,6 @@ void GameNavigator::Open(ScreenId screen, std::optional<ScreenId> previousMenu) 
     case ScreenId::ExtrasArtImage:
       menus.Open<shop::ExtrasArtImage>();
       break;
-
-    default:
-      Parts.Context.Log(fmt::format("^1There is no screen {} yet", menu::ScreenName(screen)));
   }
 }
 

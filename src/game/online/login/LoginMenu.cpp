@@ -78,12 +78,6 @@ void LoginMenu::CreateSessionAfter(double seconds) {
   FBManager.After(seconds, [&facebook = FBManager] { facebook.CreateSession(); });
 }
 
-void LoginMenu::Proceed() {
-  if (const auto* selection = Items.GetSelection(); selection && selection->Enabled && !Name.IsOpen()) {
-    selection->Release();
-  }
-}
-
 void LoginMenu::OnUpdateSessionStatus(std::string_view status) {
   if (!FBManager.IsLoginValid()) {
     UserinfoKnown = false;

@@ -22,10 +22,6 @@ class LoginMenu : public menu::MenuScreen {
 
   void Goto(menu::ScreenId target) { Leave(target); }
 
-  void Up() override { Items.Prev(); }
-  void Down() override { Items.Next(); }
-  void Proceed() override;
-
   void OnUpdateSessionStatus(std::string_view status) override;
   void OnUpdateUserinfo() override;
   void OnUpdateUserFriends() override;
