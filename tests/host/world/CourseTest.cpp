@@ -115,6 +115,21 @@ TEST_F(Course, PiecesChangeTheFlight) {
   }
 }
 
+TEST_F(Course, HangingFromAMoverEarnsNoFurtherBodyHits) {
+  const auto hitPoints = [this](int coins) {
+    Throw(fmt::format(R"(<mover hold="stick" path="0 12000 0" period="60" name="Up" wait="true">
+                           <cone radius="120" length="600" at="0 249 500"/>
+                         </mover>
+                         <zone start="Up" at="0 170 0"/>
+                         <repeat count="{}" at="0 330 440" step="0 60 0"><coin scale="3"/></repeat>)",
+                      coins));
+    return Rig.Events->HitPoints;
+  };
+  // Each coin on the way up makes the ride last longer.
+  const auto shortRide = hitPoints(1);
+  EXPECT_LT(hitPoints(15), shortRide + 100);
+}
+
 TEST_F(Course, EveryFlightEndsOnceAndWithinAMinute) {
   const std::pair<const char*, bool> cases[] = {
       {R"(<zone fail="true" at="0 249 500"/><coin at="0 220 850" scale="4"/>)", true},

@@ -194,10 +194,12 @@ std::vector<BodyHit> RunDriver::TakeHits(std::span<const Contact> contacts) {
     }
   }
 
+  // Once he hangs from something, being dragged along by it is no knock.
+  const float hardness = Held && FlightTicks > Held->Since + RecoveryTicks ? LightestHit : 1;
   std::vector<BodyHit> hits;
   float worst = 0;
   for (std::size_t bone = 0; bone < BoneCount; ++bone) {
-    const float force = std::clamp((jolts[bone] - SoftJolt) / (HardJolt - SoftJolt), LightestHit, 1.F);
+    const float force = std::clamp((jolts[bone] - SoftJolt) / (HardJolt - SoftJolt), LightestHit, hardness);
     if (force > LightestHit || (jolts[bone] > 0 && LightHitsWanted > 0)) {
       LightHitsWanted = std::max(LightHitsWanted - 1, 0);
       Recovered[bone] = FlightTicks + RecoveryTicks;
@@ -262,14 +264,14 @@ void RunDriver::Stir() {
 void RunDriver::Stick(const CoursePiece& piece, std::size_t bone) {
   if (IsFree()) {
     Doll->Throw(glm::vec3(0));
-    Held = {&piece, bone, Moved(glm::inverse(piece.Displacement()), Doll->CenterOf(bone))};
+    Held = {&piece, bone, Moved(glm::inverse(piece.Displacement()), Doll->CenterOf(bone)), FlightTicks};
   }
 }
 
 void RunDriver::Swallow(const CoursePiece& piece) {
   if (IsFree()) {
     Doll.reset();
-    Held = {&piece, 0, {}};
+    Held = {&piece, 0, {}, FlightTicks};
   }
 }
 

@@ -80,6 +80,7 @@ class RunDriver final : public platform::DriverObject {
     std::size_t Bone;
     /// Where the level put the point that holds him.
     glm::vec3 Point;
+    int Since = 0;  ///< the tick of the flight at which it took hold
   };
 
   [[nodiscard]] glm::vec3 ThrowVelocity(float degrees) const;
