@@ -1,11 +1,29 @@
 #!/bin/sh
-# Installs what is missing, checks the formatting, and runs every test under the sanitizers.
-# Arguments go to ctest: ./test.sh -R Savegame
+# Installs what is missing and checks everything: the formatting, every test under the sanitizers, that every
+# stunt can be won, and the game as it is played, in a real window.
+# With arguments it runs only the tests that ctest picks by them: ./test.sh -R Savegame
 set -eu
 cd "$(dirname "$0")"
 
+build() {
+  cmake --build --parallel "$(tools/build-jobs.sh)" --preset "$@"
+}
+
 tools/install-packages.sh test
-find src tests tools \( -name '*.h' -o -name '*.cpp' \) -exec clang-format --dry-run --Werror {} +
+find cmake src tests tools \( -name '*.h' -o -name '*.cpp' \) -exec clang-format --dry-run --Werror {} +
+
 cmake --preset checked >/dev/null
-cmake --build --preset checked --parallel "$(tools/build-jobs.sh)"
+build checked
 ctest --preset checked --parallel "$(nproc)" --no-tests=error "$@"
+[ $# -eq 0 ] || exit 0
+
+cmake --preset release >/dev/null
+build release --target balance hurlbolt
+build/release/bin/balance --gold
+build/release/bin/balance --cars
+
+# The installed copy, to show that it needs nothing from this tree.
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install build/release --prefix "$prefix" >/dev/null
+xvfb-run -a tests/programs/first_stunt.sh "$prefix/bin/hurlbolt"

@@ -29,6 +29,7 @@ Handler* Dispatch::Receiver() const {
 void Dispatch::SetActiveMenu(std::unique_ptr<MenuScreen> screen) {
   Retire(std::exchange(Screen, std::move(screen)));
   if (Screen) {
+    Game.Log("^2Screen: " + std::string(ScreenName(Screen->Id)));
     // A screen that opens late in a frame must not be drawn with its frame out of place.
     Scrap.ScrapUpdate(*Screen, 0);
   }

@@ -1,0 +1,46 @@
+#!/bin/sh
+# A new player's first minute, with real keys and clicks: from the splash to a finished stunt.
+. "$(dirname "$0")/windowed.sh"
+
+# step SCREEN KEY...: presses the keys once and waits for that screen.
+step() {
+  screen=$1
+  shift
+  sleep 0.5
+  xdotool key --delay 300 "$@"
+  await "Screen: $screen"
+}
+
+click_skip() {
+  sleep 1
+  grep -q 'Screen: MainMenu' "$home/Console.txt" || xdotool mousemove --window "$window" 512 478 click 1
+}
+
+# The countdown and the drive take as long as the machine needs, so the driver keeps trying.
+eject() {
+  xdotool keydown Shift_L sleep 0.4 keyup Shift_L sleep 0.3
+}
+
+start_game 'Screen: IntroCompanies'
+await 'Screen: IntroMenu' xdotool key Escape
+step LoginMenu Return
+await 'Screen: MainMenu' click_skip
+xdotool mousemove --window "$window" 2 300
+step ChapterSelect Down Return
+step RaceSelect Escape Return
+step CarSelect Return
+step CharacterSelect Return
+sleep 0.5
+xdotool key Return
+await 'DefaultGravity='
+await 'PanelWidth' xdotool key Return
+
+xdotool keydown Up keydown Control_L sleep 6.6
+await 'Launching at' eject
+xdotool keyup Up keyup Control_L
+await 'Screen: RaceResultsHurlbolt'
+await 'Increase\(Win\|Lose\)'
+
+! grep 'Missing\|Scheduler returned error' "$home/Console.txt" || fail "the game complained"
+end_game
+echo "Played from the splash to the results of a stunt."
