@@ -69,7 +69,7 @@ core::Task IntroCompanies::Play() {
   CreateSound(0.05, "Audio\\IntroQuadrix.wav");
   for (std::size_t index = 0; index < CollagePlaatjes.size(); ++index) {
     MoveImage(index);
-    co_await clock.Sleep(Wait ? 0.16 : 0.02);
+    co_await clock.Sleep(WaitTimer());
   }
 
   MakerLogo->MoveTo({.Anchor = Middle, .ParentAnchor = Middle}, core::AtOnce);

@@ -21,6 +21,8 @@ class IntroCompanies : public menu::MenuScreen {
   core::Task Play();
   void Skip();
   void MoveImage(std::size_t index);
+  /// The seconds between two pieces of the collage.
+  [[nodiscard]] double WaitTimer() const { return Wait ? 0.16 : 0.02; }
   /// Plays a sound after a delay, outside the effects group.
   void CreateSound(double delay, const std::string& fileName);
 

@@ -43,12 +43,6 @@ void Tell(const RunContext& run, Method method, const Arguments&... arguments) {
 
 Player* LocalPlayer(const RunContext& run) { return run.HUD() ? run.HUD()->LocalPlayer() : nullptr; }
 
-/// The HUD's notices are about the local player's car only.
-Notices* NoticesFor(const RunContext& run, const platform::Car& car) {
-  const Player* player = LocalPlayer(run);
-  return player && player->Car == car ? &run.HUD()->Messages : nullptr;
-}
-
 }  // namespace
 
 Run::Run(menu::Context& game, online::FacebookManager& facebook)
@@ -140,45 +134,23 @@ void Run::HUD_AddCar(const platform::Car& car, bool local) {
   Tell(*Stunt, &HUD_Hurlbolt::AddCar, car, local);
 }
 
-void Run::HUD_CarCrash(const platform::Car& car) {
-  if (Notices* notices = NoticesFor(*Stunt, car)) {
-    notices->ShowCrashed(true);
-  }
-}
+void Run::HUD_CarCrash(const platform::Car& car) { Tell(*Stunt, &HUD_Hurlbolt::CarCrash, car); }
 
-void Run::HUD_Respawn(const platform::Car& car) {
-  if (Notices* notices = NoticesFor(*Stunt, car)) {
-    notices->ShowCrashed(false);
-  }
-}
+void Run::HUD_Respawn(const platform::Car& car) { Tell(*Stunt, &HUD_Hurlbolt::Respawn, car); }
 
-void Run::HUD_StartWrongWay(const platform::Car& car) {
-  if (Notices* notices = NoticesFor(*Stunt, car)) {
-    notices->ShowWrongWay(true);
-  }
-}
+void Run::HUD_StartWrongWay(const platform::Car& car) { Tell(*Stunt, &HUD_Hurlbolt::StartWrongWay, car); }
 
-void Run::HUD_EndWrongWay(const platform::Car& car) {
-  if (Notices* notices = NoticesFor(*Stunt, car)) {
-    notices->ShowWrongWay(false);
-  }
-}
+void Run::HUD_EndWrongWay(const platform::Car& car) { Tell(*Stunt, &HUD_Hurlbolt::EndWrongWay, car); }
 
 void Run::HUD_UpdateKillMove(const platform::Car& car, double value) {
-  if (Notices* notices = NoticesFor(*Stunt, car)) {
-    notices->ShowKillMove(value == 1.0);
-  }
+  Tell(*Stunt, &HUD_Hurlbolt::UpdateKillMove, car, value);
 }
 
 void Run::UpdateHP(const platform::Car& car, double hitPoints) {
   Tell(*Stunt, &HUD_Hurlbolt::UpdateHP, car, hitPoints);
 }
 
-void Run::HUD_CameraChanged(int camIndex) {
-  if (HUD_Hurlbolt* hud = Stunt->HUD()) {
-    hud->Messages.ShowCamera(camIndex);
-  }
-}
+void Run::HUD_CameraChanged(int camIndex) { Tell(*Stunt, &HUD_Hurlbolt::HUD_CameraChanged, camIndex); }
 
 void Run::Eject(const platform::Car& car) { Tell(*Stunt, &HUD_Hurlbolt::Eject, car); }
 
@@ -243,9 +215,7 @@ void Run::UpdateLaunchAngle(double elapsedTime) {
 }
 
 void Run::Steam_UpdateLobby_UserEnter(platform::LobbyId /*lobby*/, platform::UserId user) {
-  if (HUD_Hurlbolt* hud = Stunt->HUD()) {
-    hud->Messages.ShowLobbyNews(user, "enter_game");
-  }
+  Stunt->HUD_UserEnter(user);
 }
 
 void Run::Steam_UpdateLobby_UserLeave(platform::LobbyId /*lobby*/, platform::UserId user) {

@@ -37,6 +37,12 @@ bool RunContext::Win(int place, double score, bool testOnly) const {
   return test && test(place, score, testOnly);
 }
 
+void RunContext::HUD_UserEnter(platform::UserId user) const {
+  if (HUD_Hurlbolt* hud = HUD()) {
+    hud->UserEnter(user);
+  }
+}
+
 void RunContext::HUD_UserLeave(platform::UserId user) {
   if (HUD_Hurlbolt* hud = HUD()) {
     hud->UserLeave(user);

@@ -29,6 +29,8 @@ struct RunContext {
   void StartRace();
   /// The win test of the run's configuration.
   bool Win(int place, double score, bool testOnly) const;
+  /// Tells the HUD, if there is one, that a user has joined the lobby.
+  void HUD_UserEnter(platform::UserId user) const;
   /// Tells the HUD that a user has left the lobby, or keeps the news until there is one.
   void HUD_UserLeave(platform::UserId user);
 

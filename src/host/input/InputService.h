@@ -39,6 +39,8 @@ class InputService final : public platform::Input, public RawInput {
   /// While the on-screen keyboard is shown, Return only types and Escape or a Back key only closes it.
   void ShowKeyboard(bool shown) { KeyboardShown = shown; }
 
+  [[nodiscard]] std::size_t ListenerCount() const { return Listeners.Count(); }
+
   [[nodiscard]] platform::KeyCode CodeOf(std::string_view keyName) const override;
   [[nodiscard]] std::string NameOf(platform::KeyCode key) const override;
   [[nodiscard]] std::string DisplayName(platform::KeyCode key) const override;

@@ -14,6 +14,7 @@ class Listeners {
 
   Id Add(platform::KeyCode key, platform::KeyEdge edge, std::function<void()> call);
   void Remove(Id id) { Entries.erase(id); }
+  [[nodiscard]] std::size_t Count() const { return Entries.size(); }
 
   /// The id that the next listener will get.
   [[nodiscard]] Id NextId() const { return LastId + 1; }

@@ -134,6 +134,24 @@ TEST(Hud, ShowsTheInstrumentsAndSwapsThemAtTheEject) {
   EXPECT_FALSE(rig.Shown("name:ExtraJumpButton"));
 }
 
+TEST(Hud, NoticesAreAboutTheLocalCarOnly) {
+  RunRig rig;
+  rig.Go();
+  rig.Wait(1);
+  for (const auto& car : {std::make_shared<PuppetCar>(), rig.Car}) {
+    rig.Events.HUD_CarCrash(car);
+    rig.Events.HUD_StartWrongWay(car);
+    rig.Events.HUD_UpdateKillMove(car, 1);
+    for (const char* notice : {"name:Crashed", "name:WrongWay", "name:Killmove"}) {
+      EXPECT_EQ(rig.Shown(notice), car == rig.Car) << notice;
+    }
+  }
+  rig.Events.HUD_Respawn(rig.Car);
+  rig.Events.HUD_EndWrongWay(rig.Car);
+  rig.Events.HUD_UpdateKillMove(rig.Car, 0.999);
+  EXPECT_FALSE(rig.Shown("name:Crashed") || rig.Shown("name:WrongWay") || rig.Shown("name:Killmove"));
+}
+
 TEST(Hud, PopupsStayApartAndExpire) {
   RunRig rig;
   rig.Go();
@@ -175,6 +193,15 @@ TEST(Hud, FinishesByTheFailCameraAndHandsOverAfterThreeSeconds) {
   EXPECT_EQ(rig.Content().Scores.GetScore(1).Score, 1499);
 }
 
+TEST(Hud, AFinishInTheCarRightAfterGoLeavesItsPanelUncluttered) {
+  RunRig rig;
+  rig.Go();
+  rig.Events.HUD_StuntFinished(rig.Car);
+  rig.Wait(1);
+  EXPECT_FALSE(rig.Shown("name:MainPanel"));
+  EXPECT_FALSE(rig.Shown("name:GasButton"));
+}
+
 TEST(PauseMenu, StopsTheClockAndRestoresWhatItFound) {
   RunRig rig;
   rig.Go();
@@ -189,6 +216,12 @@ TEST(PauseMenu, StopsTheClockAndRestoresWhatItFound) {
   EXPECT_EQ(rig.Variable("IntPause"), "0");
   EXPECT_EQ(rig.Car->Loudness, 1);
   EXPECT_THAT(rig.Text("name:LapTimer"), testing::StartsWith("0:01.0"));
+
+  rig.Events.Eject(rig.Car);
+  rig.Wait(2);
+  rig.Press("RVK_ESCAPE");
+  rig.Press("RVK_ESCAPE");
+  EXPECT_EQ(rig.Car->Loudness, 0) << "the car stays silent in flight";
 }
 
 /// The tutorial, at the moment when the car has been stopped for aiming.
@@ -246,6 +279,14 @@ TEST_F(AtTheLaunchSpot, ThePauseMenuNeitherTurnsNorUnpausesAPage) {
   EXPECT_EQ(Rig.Variable("IntPause"), "1");
   EXPECT_TRUE(Rig.Shown("key:TUTORIAL_KEY20"));
   Tap();
+  EXPECT_EQ(Rig.Variable("IntPause"), "0");
+}
+
+TEST_F(AtTheLaunchSpot, AFinishDuringAPageLeavesNoPauseForTheResults) {
+  Rig.Press("RVK_LSHIFT");
+  Rig.Wait(1);
+  ASSERT_EQ(Rig.Variable("IntPause"), "1");
+  Rig.ToResults();
   EXPECT_EQ(Rig.Variable("IntPause"), "0");
 }
 

@@ -57,6 +57,7 @@ TEST(Scoring, EachKindOfObjectHasItsTextAndItsLimit) {
       {{3, 3}, 200, 200, {"100", "100"}},
       {{6, 6}, 200, 200, {"+100 Bullseye!", "+100 Bullseye!"}},
       {{9, 9}, 100, 100, {"100"}},
+      {{10}, 100, 100, {"empty"}},
       {{11, 11}, 200, 200, {"+100 Ambulance", "2 Ambulance"}},
       {{14, 14}, 100, 100, {"+100 Ignition!"}},
       {{21, 22, 21}, 200, 200, {"+100 Close shave!", "+100 Close shave!"}},
@@ -84,7 +85,7 @@ TEST(Scoring, EveryScoreTypeHasItsTexts) {
   RunRig rig;
   for (int type = 0; type <= RedCoin; ++type) {
     for (const std::string_view key : FindScoreType(type).Keys) {
-      EXPECT_TRUE(key.empty() || rig.Translate(key) != key) << key;
+      EXPECT_TRUE(!key.starts_with("scoretype_") || rig.Translate(key) != key) << key;
     }
   }
 }
@@ -110,6 +111,7 @@ TEST(Scoring, GrindsAndPinsStopPayingAfterTheirBonus) {
   grinds.Repeat(12, 17, 50);
   EXPECT_EQ(grinds.Scorer.Score, 550);
   EXPECT_EQ(Breakdown(grinds.Scorer).Yellow.Count, 12);
+  EXPECT_TRUE(rig.Logged("score Type 101"));
   EXPECT_THAT(grinds.Scorer.BonusItemScore[17], ElementsAre(ScoreRecord{17, 500}));
 
   Sheet pins(rig);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <functional>
 
 #include "game/content/Content.h"
@@ -9,6 +10,7 @@
 #include "game/menu/Templates.h"
 #include "host/audio/SoundService.h"
 #include "host/frame/Host.h"
+#include "host/input/InputService.h"
 #include "platform/LevelSession.h"
 #include "platform/Variables.h"
 #include "support/GameFixture.h"
@@ -99,6 +101,24 @@ TEST(WholeRun, TwoQuickReleasesLeaveTheResultsOnce) {
   EXPECT_EQ(game.Content().CurrentStunt()->Name, "Stunt13");
 }
 
+TEST(WholeRun, TwoQuickReleasesLeaveThePauseMenuOnce) {
+  GameFixture game;
+  for (const auto& ids : {std::array{"restart", "abort"}, std::array{"abort", "restart"}}) {
+    game.LoadStunt("Stunt11");
+    game.Press("RVK_ESCAPE");
+    menu::MenuScreen& pause = *game.Context().Menus.ActiveMenu();
+    const platform::Item button = pause.Menu->Child("Items")->Add(menu::templates::Row);
+    for (const char* id : ids) {
+      button->SetId(id);
+      pause.MouseRelease(button, {});
+    }
+    game.Wait(1);
+    // Whichever exit wins, the screen must be the one that goes with the level.
+    const bool inStunt = game.Services().Session.ScriptName() == "Stunt11";
+    EXPECT_EQ(game.Screen(), inStunt ? "HUD_CutsceneBars" : "RaceSelect") << ids[0];
+  }
+}
+
 /// Plays the tutorial, which passes through every stage that a run can be in, up to that stage.
 void PlayTutorial(GameFixture& game, int stages) {
   for (int stage = 0; stage < stages; ++stage) {
@@ -134,6 +154,8 @@ TEST(WholeRun, RestartAndAbortAtAnyStageLeaveNothingBehind) {
   game.Show("ChapterSelect");
   const menu::Context& context = game.Context();
   const platform::Services& host = game.Services();
+  const auto& input = dynamic_cast<const host::InputService&>(host.Input);
+  const std::size_t listenersInMenus = input.ListenerCount();
   for (int stage = 0; stage <= Stages; ++stage) {
     for (const bool restart : {true, false}) {
       SCOPED_TRACE(testing::Message() << "stage " << stage << (restart ? ", restart" : ", abort"));
@@ -153,6 +175,7 @@ TEST(WholeRun, RestartAndAbortAtAnyStageLeaveNothingBehind) {
       EXPECT_EQ(host.Sounds.GroupVolume(platform::SoundGroup::Music),
                 host.Variables.GetNumber("MusicVolume"));
       EXPECT_EQ(context.PhysicsThread.WaitingCount(), 0);
+      EXPECT_EQ(input.ListenerCount(), listenersInMenus);
       EXPECT_LE(game.Host().Sounds().Alive().size(), soundsAtOverlay);
     }
   }

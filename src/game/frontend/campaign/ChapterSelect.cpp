@@ -37,9 +37,11 @@ ChapterSelect::ChapterSelect(menu::Context& game)
 
   menu::AddButton(Items_TutorialPopup, FadeScreenTutorial,
                   {"TutorialCloseButton", menu::templates::ButtonLeft}, "close", "button_close");
-  FadeScreenTutorial->SetColor(menu::ShownIf(FirstTimePopup));
+  if (FirstTimePopup) {
+    ShowTutorialPopup();
+  }
 
-  ShowSelection();
+  ChangeChapter();
   CenterSelectedItem(core::AtOnce);
   UpdateCoincount();
 }
@@ -57,7 +59,7 @@ void ChapterSelect::AddChapters() {
   Tiles.Format(0, 0, TileStep, 0);
 }
 
-void ChapterSelect::ShowSelection() {
+void ChapterSelect::ChangeChapter() {
   content::Chapter& chapter = Tiles.Selected<menu::MenuChapter>()->Chapter;
   Mode.ActiveChapter = &chapter;
   ShareWithLobby("Chapter", chapter.Name);
@@ -134,6 +136,8 @@ void ChapterSelect::MouseDeactivate(const platform::Item& item) {
   WayOn.Confirm.Items.ClearSelection();
   TileScreen::MouseDeactivate(item);
 }
+
+void ChapterSelect::ShowTutorialPopup() { FadeScreenTutorial->SetColor(core::White); }
 
 void ChapterSelect::CloseTutorialPopup() {
   FadeScreenTutorial->AnimateColor(core::Invisible, PopupFade);

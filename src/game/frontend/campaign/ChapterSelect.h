@@ -21,11 +21,13 @@ class ChapterSelect : public TileScreen {
 
  private:
   void AddChapters();
-  void ShowSelection() override;
+  void ShowSelection() override { ChangeChapter(); }
   menu::ItemList* OverlayButtons() override;
   void Goto(std::string_view id) override;
 
+  void ChangeChapter();
   void CenterSelectedItem(platform::Tween tween);
+  void ShowTutorialPopup();
   void CloseTutorialPopup();
   void Tutorial();
   void JumpToShop();

@@ -42,10 +42,10 @@ RaceSelect::RaceSelect(menu::Context& game)
   ProceedButtonItem = &menu::AddProceedButton(Items, Main);
   AddArrowsAround(Menu->Child("SelectionContent"));
   Items.Format(0, 0, 0, 0);
-  ShowSelection();
+  ChangeRace();
 }
 
-void RaceSelect::ShowSelection() {
+void RaceSelect::ChangeRace() {
   Chapter.ActiveRace = Chapter.GetRace(Tiles.Active);
   Game.Shared.RaceSelectSelection = Tiles.Active;
   const content::Mission& stunt = *Chapter.ActiveRace;

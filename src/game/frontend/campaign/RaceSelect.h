@@ -22,7 +22,8 @@ class RaceSelect : public TileScreen {
   void Proceed() override;
 
  private:
-  void ShowSelection() override;
+  void ShowSelection() override { ChangeRace(); }
+  void ChangeRace();
   void ShowRecord(const content::Mission& stunt);
 
   content::Chapter& Chapter;

@@ -29,6 +29,8 @@ constexpr platform::ShowcaseSettings Showcase{-0.05, -50, -0.3, -1.3};
 
 const GarageScreen::Names CarSelect::CarNames{
     .Screen = ScreenId::CarSelect,
+    .Target = CarTarget,
+    .SoldSingly = menu::ShopCategory::Cars,
     .CenterTemplate = "Elements/Menu_Image_Carskin_template.rvMenu",
     .Skins = "CarSkins",
     .SkinsPanel = "CarSkinsPanel",
@@ -151,7 +153,6 @@ void CarSelect::PreselectInShop(bool inPackage) {
   if (inPackage) {
     shop.Package_SelectedPackage_CarSelect = Mode.GetSelectedCar();
   } else {
-    shop.ActiveCategory = menu::ShopCategory::Cars;
     shop.Car_SelectedCar = Mode.GetSelectedCar();
   }
 }

@@ -23,6 +23,8 @@ constexpr std::string_view OutfitEffect = "FX\\SkinSwitch2.xml";
 
 const GarageScreen::Names CharacterSelect::DriverNames{
     .Screen = menu::ScreenId::CharacterSelect,
+    .Target = DriverTarget,
+    .SoldSingly = menu::ShopCategory::Characters,
     .CenterTemplate = "Elements/Menu_Image_CharacterSkin_template.rvMenu",
     .Skins = "CharacterSkins",
     .SkinsPanel = "CharacterSkinsPanel",
@@ -142,7 +144,6 @@ void CharacterSelect::PreselectInShop(bool inPackage) {
   if (inPackage) {
     shop.Package_SelectedPackage_CharacterSelect = &Driver();
   } else {
-    shop.ActiveCategory = menu::ShopCategory::Characters;
     shop.Character_SelectedCharacter = &Driver();
   }
 }

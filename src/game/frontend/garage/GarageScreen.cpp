@@ -83,9 +83,7 @@ void GarageScreen::MouseRelease(const platform::Item& item, platform::Point /*po
     }
   } else if (Swatches.GetClickedMenuItem(item)) {
     Swatches.SetSelection(item);
-    if (ReloadsOnClick() || Swatches.Active != Skin()) {
-      ChooseSkin(Swatches.Active);
-    }
+    ResetSkin(Swatches.Active);
     SkinPanelFlash();
   } else if (Roster.GetClickedMenuItem(item)) {
     Roster.SetSelection(item);
@@ -108,7 +106,7 @@ void GarageScreen::Goto(std::string_view id) {
   } else if (id == "proceed") {
     Proceed();
   } else if (id == "center" && OffersSkins()) {
-    StepSkin(1);
+    NextSkin();
   } else if (id == "left") {
     Left();
   } else if (id == "right") {
@@ -132,6 +130,12 @@ void GarageScreen::StepSkin(int direction) {
   }
 }
 
+void GarageScreen::ResetSkin(int skin) {
+  if (ReloadsOnClick() || skin != Skin()) {
+    ChooseSkin(skin);
+  }
+}
+
 void GarageScreen::SkinPanelFlash() { menu::Flash(SkinsPanel, core::Halfblack, core::SelectDarkOrange); }
 
 void GarageScreen::JumpToShop() {
@@ -139,26 +143,24 @@ void GarageScreen::JumpToShop() {
   WayOn.Confirm.Hide();
   menu::ShopSelection& shop = Game.Shared.Shop;
   const content::GarageItem& item = Selected();
-  bool soldSingly = false;
   if (!item.Bought) {
     const std::optional<int> package = Mode.GetPackageIndex(item);
-    soldSingly = !package;
+    shop.ActiveCategory = package ? Packages : Own.SoldSingly;
     if (package) {
-      shop.ActiveCategory = Packages;
       shop.Package_SelectedPackage = *package;
     }
     PreselectInShop(package.has_value());
+    Game.Host.Session.TriggerTarget(package ? RoomTarget : Own.Target);
   } else if (!SkinBought()) {
     shop.ActiveCategory = PaintPackages;
     shop.PaintPackage_SelectedPackage = Mode.GetPaintPackageIndex(item, SkinPosition()).value_or(0);
+    Game.Host.Session.TriggerTarget(RoomTarget);
   }
 
-  const std::string_view ownTarget = Id == menu::ScreenId::CarSelect ? CarTarget : DriverTarget;
-  Game.Host.Session.TriggerTarget(soldSingly ? ownTarget : RoomTarget);
   ReleasePreviews();
   FadeOut();
   Game.Menus.ScrapClose();
-  Game.Navigator.OpenShop(Id, !soldSingly);
+  Game.Navigator.OpenShop(Id, shop.ActiveCategory != Own.SoldSingly);
 }
 
 void GarageScreen::ScheduleRefresh() {

@@ -5,6 +5,7 @@
 #include "game/frontend/ArrowButtons.h"
 #include "game/frontend/ProceedOrShop.h"
 #include "game/menu/MenuScreen.h"
+#include "game/menu/ShopSelection.h"
 
 namespace content {
 class GameMode;
@@ -19,8 +20,8 @@ namespace frontend {
 /// The choice itself is kept in the content. The display follows it at the next step of the game's clock.
 class GarageScreen : public menu::MenuScreen {
  public:
-  void Up() override { StepSkin(1); }
-  void Down() override { StepSkin(-1); }
+  void Up() override { NextSkin(); }
+  void Down() override { PrevSkin(); }
   void Left() override { StepRoster(-1); }
   void Right() override { StepRoster(1); }
   void Back() override;
@@ -36,6 +37,9 @@ class GarageScreen : public menu::MenuScreen {
   /// The names in which the two screens differ.
   struct Names {
     menu::ScreenId Screen;
+    /// Where the preview stands, and the shop's category for what comes in no package.
+    std::string_view Target;
+    menu::ShopCategory SoldSingly;
     std::string_view CenterTemplate;
     /// The children of the skin strip: the whole, its backdrop and the swatches' panel.
     std::string_view Skins;
@@ -89,7 +93,10 @@ class GarageScreen : public menu::MenuScreen {
  private:
   void Goto(std::string_view id);
   void StepRoster(int direction);
+  void NextSkin() { StepSkin(1); }
+  void PrevSkin() { StepSkin(-1); }
   void StepSkin(int direction);
+  void ResetSkin(int skin);
   void SkinPanelFlash();
   [[nodiscard]] bool OffersSkins() const;
   void JumpToShop();

@@ -36,10 +36,10 @@ HUD_Hurlbolt::HUD_Hurlbolt(RunContext& run, content::Mission& stunt)
 
 HUD_Hurlbolt::HUD_Hurlbolt(RunContext& run, content::Mission& stunt, const platform::Item& layout)
     : Handler(run.Game, menu::ScreenId::HUD_Hurlbolt),
-      Messages(Game, layout),
       Run(run),
       Stunt(stunt),
       WorldObjects(std::exchange(run.GlobalWorldObjects, {})),
+      Messages(Game, layout),
       Instruments(Game, layout),
       Controls(Game, layout),
       Aim(Game, Lifetime, layout),
@@ -71,7 +71,7 @@ core::Task HUD_Hurlbolt::Countdown() {
   co_await Game.PhysicsThread.Wait(1);
   Aim.LaunchEnabled = true;
   if (Local && Stunt.Name == "StuntTutorial") {
-    Lessons.emplace(Game, Lifetime, Menu->Child("TutorialPanel"), Local->Car, Controls, Aim);
+    StartTutorial();
   }
   co_await Game.PhysicsThread.Wait(TicksUntilDashboard);
   if (!Local || !Local->Finished) {
@@ -84,6 +84,10 @@ void HUD_Hurlbolt::StartRace() {
   for (const platform::WorldObject& object : WorldObjects) {
     object->Start();
   }
+}
+
+void HUD_Hurlbolt::StartTutorial() {
+  Lessons.emplace(Game, Lifetime, Menu->Child("TutorialPanel"), Local->Car, Controls, Aim);
 }
 
 void HUD_Hurlbolt::AddCar(const platform::Car& car, bool local) {
@@ -139,7 +143,7 @@ void HUD_Hurlbolt::UpdatePhysics(double elapsedTime) {
 }
 
 void HUD_Hurlbolt::Eject(const platform::Car& car) {
-  if (!Local || Local->Car != car) {
+  if (!IsLocal(car)) {
     return;
   }
   FadeCarVolume(car, 0);
@@ -159,54 +163,6 @@ void HUD_Hurlbolt::FadeCarVolume(const platform::Car& car, double volume) {
     } while (std::floor(current * 10) != std::floor(volume * 10));
     car->SetVolume(volume);
   });
-}
-
-void HUD_Hurlbolt::SetExtraLaunchCount(int count) {
-  Controls.SetExtraLaunchCount(count);
-  Run.EjectButtonVisible = count != 0;
-}
-
-void HUD_Hurlbolt::UpdateHP(const platform::Car& car, double hitPoints) {
-  if (Player* player = GetPlayer(car)) {
-    player->HP = hitPoints;
-  }
-}
-
-void HUD_Hurlbolt::CharacterDamage(double value, std::string_view boneName) {
-  if (Score) {
-    Score->CharacterDamage(value, boneName);
-  }
-}
-
-void HUD_Hurlbolt::StuntScore(int type, double score) {
-  if (Score) {
-    Score->StuntScore(type, score);
-  }
-}
-
-void HUD_Hurlbolt::SetTempCar(const platform::Car& car) { TempPlayer = GetPlayer(car); }
-
-void HUD_Hurlbolt::SetCamera(std::string_view camera, bool fail) {
-  if (!TempPlayer) {
-    Game.Log("Error: No tempcar defined");
-    return;
-  }
-  if (TempPlayer == Local.get() && !camera.empty() && camera != Camera) {
-    Camera = camera;
-    Game.Host.Session.TriggerTarget(camera);
-  }
-  if (fail) {
-    StuntFinished(TempPlayer->Car);
-  }
-}
-
-void HUD_Hurlbolt::UserLeave(platform::UserId user) {
-  Messages.ShowLobbyNews(user, "leave_game");
-  for (const auto& player : Players) {
-    if (player->Car->SeatCount() == 1 && player->Car->RemoteId() == user) {
-      player->Dead = true;
-    }
-  }
 }
 
 void HUD_Hurlbolt::Spectate(int step) {

@@ -34,6 +34,12 @@ class HUD_Hurlbolt : public menu::Handler {
 
   // The host's reports. One about a car that was never added does nothing.
   void AddCar(const platform::Car& car, bool local);
+  void CarCrash(const platform::Car& car);
+  void Respawn(const platform::Car& car);
+  void StartWrongWay(const platform::Car& car);
+  void EndWrongWay(const platform::Car& car);
+  void UpdateKillMove(const platform::Car& car, double value);
+  void HUD_CameraChanged(int camIndex) { Messages.ShowCamera(camIndex); }
   void UpdateHP(const platform::Car& car, double hitPoints);
   void Eject(const platform::Car& car);
   void SetExtraLaunchCount(int count);
@@ -42,6 +48,7 @@ class HUD_Hurlbolt : public menu::Handler {
   void StuntFinished(const platform::Car& car);
   void SetTempCar(const platform::Car& car);
   void SetCamera(std::string_view camera, bool fail);
+  void UserEnter(platform::UserId user) { Messages.ShowLobbyNews(user, "enter_game"); }
   void UserLeave(platform::UserId user);
 
   /// Records the run and opens the results with these rows.
@@ -58,8 +65,6 @@ class HUD_Hurlbolt : public menu::Handler {
   void Resume() override;
   void MouseClick(const platform::Item& item, platform::Point position) override;
 
-  Notices Messages;
-
  private:
   /// What the pause menu found, and leaves behind when it closes.
   struct BeforePause {
@@ -71,12 +76,14 @@ class HUD_Hurlbolt : public menu::Handler {
 
   core::Task Countdown();
   void StartRace();
+  void StartTutorial();
   void Spectate(int step);
   /// True once the time between the last finish and the results is over.
   [[nodiscard]] bool RunFinishTimer(double elapsedTime);
   void HandOver();
   void FadeCarVolume(const platform::Car& car, double volume);
   [[nodiscard]] Player* GetPlayer(const platform::Car& car) const;
+  [[nodiscard]] bool IsLocal(const platform::Car& car) const { return Local && Local->Car == car; }
 
   RunContext& Run;
   content::Mission& Stunt;
@@ -96,6 +103,7 @@ class HUD_Hurlbolt : public menu::Handler {
   Player* TempPlayer = nullptr;
   std::string Camera;
 
+  Notices Messages;
   Dashboard Instruments;
   TouchControls Controls;
   LaunchAim Aim;

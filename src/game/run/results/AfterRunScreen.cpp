@@ -37,7 +37,7 @@ void AfterRunScreen::AddRetryButton() {
   menu::AddButton(Items, Main, {"RetryButton", menu::templates::ButtonCenter}, "retry", "button_play_again");
 }
 
-void AfterRunScreen::AddNextStuntButton() {
+void AfterRunScreen::ShowNextTrackButton() {
   if (NextStuntIsOpen(Game)) {
     menu::AddButton(Items, Main, menu::ProceedSlot, "next", "menu_nextTrack");
   }

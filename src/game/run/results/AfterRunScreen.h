@@ -38,7 +38,7 @@ class AfterRunScreen : public menu::ListScreen {
   void Goto(std::string_view id) override;
   void AddRetryButton();
   /// Adds nothing unless the next stunt is open.
-  void AddNextStuntButton();
+  void ShowNextTrackButton();
   void Refuse() const;
 
   /// Fades this screen out and makes another of the same run the active one.

@@ -53,7 +53,7 @@ HighscoreMenu::HighscoreMenu(RunContext& run, std::shared_ptr<RunResult> result)
   }
   menu::AddButton(Items, Main, {"BackButton", menu::templates::ButtonRight}, "proceed", "button_mainmenu");
   AddRetryButton();
-  AddNextStuntButton();
+  ShowNextTrackButton();
   const auto& friends = Run.FBManager.UserFriendsTable;
   if (Run.FBManager.IsLoginValid() && friends && !friends->empty()) {
     SwitchResultsButton = &menu::AddButton(Items, Main, {"SwitchButton", menu::templates::ButtonRight},

@@ -55,12 +55,12 @@ RaceResultsHurlbolt::RaceResultsHurlbolt(RunContext& run, std::shared_ptr<RunRes
     CountRun();
   }
   Result->Player->Driver()->PlaySound(*Result->Won ? "Won*.wav" : "Lost*.wav");
-  ShowScoreSheet(Game, Menu->Child("FinishedPanel"), Breakdown(*Result->Player));
+  ShowMenu();
   ShowNextUnlock();
   Run.Coins.ShowIn(Menu->Child("Details_Text_Coins_LEFT"), Menu->Child("Details_Text_Coins_LEFT_Flash"));
 
   if (*Result->Won) {
-    AddNextStuntButton();
+    ShowNextTrackButton();
   }
   TimeOutThread = Lifetime.After(Game.GameThread, ServerWaitSeconds, [this] { ShowOfflineButtons(); });
   ShowButtons();
@@ -85,6 +85,10 @@ void RaceResultsHurlbolt::ShowBanner() {
   if (stunt) {
     Menu->Child("RaceTitle")->SetText(Game.Translate(stunt->Title));
   }
+}
+
+void RaceResultsHurlbolt::ShowMenu() {
+  ShowScoreSheet(Game, Menu->Child("FinishedPanel"), Breakdown(*Result->Player));
 }
 
 void RaceResultsHurlbolt::CountRun() {
@@ -189,9 +193,15 @@ void RaceResultsHurlbolt::MouseRelease(const platform::Item& item, platform::Poi
 void RaceResultsHurlbolt::Goto(std::string_view id) {
   if (id == "back") {
     LeaveForMenus(Game);
-  } else if (id != "proceed") {
+  } else if (id == "proceed") {
+    ShowHighscoreMenu();
+  } else {
     AfterRunScreen::Goto(id);
-  } else if (Result->Uploads->Results()) {
+  }
+}
+
+void RaceResultsHurlbolt::ShowHighscoreMenu() {
+  if (Result->Uploads->Results()) {
     SwitchTo<HighscoreMenu>();
   } else {
     Refuse();

@@ -20,6 +20,8 @@ class RaceResultsHurlbolt : public AfterRunScreen {
  private:
   void Goto(std::string_view id) override;
   void ShowBanner();
+  /// Adds the rows of the breakdown.
+  void ShowMenu();
   void CountRun();
   void PostGoldMedal();
   /// Shows the next unlock message, or closes their panel.
@@ -28,6 +30,8 @@ class RaceResultsHurlbolt : public AfterRunScreen {
   void ShowButtons();
   void ShowOfflineButtons();
   void ShowOnlineButtons();
+  /// Refuses unless the server has answered.
+  void ShowHighscoreMenu();
   /// Empties the list and the button panels named; a button in another panel stays, for the pointer.
   void StartButtonRow(std::initializer_list<std::string_view> panels);
 

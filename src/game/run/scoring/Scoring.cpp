@@ -42,6 +42,8 @@ constexpr CoinPopup CoinPopups[] = {
     {1, {"hud\\elements\\screenmessage_48.rvMenu", 2.0}},
 };
 
+void LogType(const menu::Context& game, int type) { game.Log(fmt::format("score Type {}", type)); }
+
 }  // namespace
 
 void Scoring::CharacterDamage(double value, std::string_view boneName) {
@@ -81,7 +83,7 @@ void Scoring::StuntScore(int type, double score) {
   if (Scorer.Done()) {
     return;
   }
-  Game.Log(fmt::format("score Type {}", type));
+  LogType(Game, type);
   const std::optional<double> points = ApplyRule(type, core::Round(score));
   if (!points) {
     return;
@@ -113,6 +115,7 @@ std::optional<double> Scoring::ApplyRule(int type, double points) {
       ProcessCoin(type, points);
       break;
     case ScoreRule::Grind:
+      LogType(Game, YellowCoin);
       ProcessCoin(YellowCoin, points);
       counts = ++SpecialCounter < GrindsForBonus || RecordOnce(type, GrindBonus);
       break;
