@@ -2,29 +2,21 @@
 
 #include <fmt/core.h>
 
-#include "game/core/LayoutConstants.h"
 #include "game/menu/Dispatch.h"
+#include "game/menu/ItemsPanel.h"
 #include "game/menu/Navigator.h"
 #include "game/menu/Templates.h"
 #include "game/menu/elements/Label.h"
 #include "game/menu/widgets/MenuLabelID.h"
 
 namespace shop {
-namespace {
 
 using menu::ScreenId;
-
-/// Of each edge panel, and of the row of buttons.
-constexpr double BarHeight = 48;
-
-}  // namespace
 
 GetCoinsTapjoy::GetCoinsTapjoy(menu::Context& game, ScreenId previousMenu, ScreenId parentPreviousMenu)
     : MenuScreen(game, ScreenId::GetCoinsTapjoy, "GetCoinsTapjoy", previousMenu),
       ParentPreviousMenu(parentPreviousMenu) {
-  const double middle = (Game.VirtualSize().Height - 3 * BarHeight) / 2 + BarHeight;
-  Main->Child("ItemsPanel")
-      ->MoveTo({{0, middle}, {core::Center, core::Center}, {core::Center, core::Top}}, core::AtOnce);
+  menu::PlaceItemsPanel(*this, Game.VirtualSize().Height);
 
   Items.UsePanel(Main->Child("BackButton"));
   auto& back = Items.Add<menu::MenuElements::Label>(menu::templates::ButtonLeft, "button_back", false,

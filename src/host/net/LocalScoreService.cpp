@@ -87,9 +87,8 @@ Database& LocalScoreService::Scores() {
     Opened->Query(
         "CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY, name TEXT, facebook_id TEXT UNIQUE)");
     Opened->Query(
-        "CREATE TABLE IF NOT EXISTS scores (stunt TEXT NOT NULL, user_id INTEGER NOT NULL, score REAL NOT "
-        "NULL, "
-        "PRIMARY KEY (stunt, user_id))");
+        "CREATE TABLE IF NOT EXISTS scores "
+        "(stunt TEXT NOT NULL, user_id INTEGER NOT NULL, score REAL NOT NULL, PRIMARY KEY (stunt, user_id))");
   }
   return *Opened;
 }

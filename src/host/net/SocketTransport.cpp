@@ -61,7 +61,13 @@ class Channel : public std::enable_shared_from_this<Channel> {
     Flush();
   }
 
-  /// Closes the socket without reporting it.
+  /// Sends what is waiting and then says goodbye. Nothing more is reported.
+  void Finish() {
+    Finishing = true;
+    Flush();
+  }
+
+  /// Closes the socket at once, without reporting it.
   void Drop() {
     Dropped = true;
     std::error_code ignored;
@@ -103,14 +109,23 @@ class Channel : public std::enable_shared_from_this<Channel> {
   }
 
   void Deliver() {
-    Received(HeaderWord(1), std::exchange(Data, {}));
+    if (!Finishing) {
+      Received(HeaderWord(1), std::exchange(Data, {}));
+    }
     ReadHeader();
   }
 
   void Flush() {
-    if (Writing.empty() && !Waiting.empty()) {
+    if (Dropped || !Writing.empty()) {
+      return;
+    }
+    if (!Waiting.empty()) {
       Writing.swap(Waiting);
       asio::async_write(Socket, asio::buffer(Writing), Then(&Channel::Written));
+    } else if (Finishing) {
+      // Closing with an answer unread would reset the connection, and could cost the peer our last messages.
+      std::error_code ignored;
+      Socket.shutdown(tcp::socket::shutdown_send, ignored);
     }
   }
 
@@ -121,12 +136,15 @@ class Channel : public std::enable_shared_from_this<Channel> {
 
   void Close() {
     Drop();
-    Closed();
+    if (!Finishing) {
+      Closed();
+    }
   }
 
   platform::Log& Log;
   std::function<void(platform::FunctionId, std::string)> Received;
   std::function<void()> Closed;
+  bool Finishing = false;
   bool Dropped = false;
   std::array<unsigned char, 8> Header{};
   std::string Data;
@@ -157,10 +175,14 @@ class Client : public platform::SocketClient {
   }
 
   void Disconnect() override {
-    if (Peer) {
-      Drop();
-      Events.Report(&Callbacks::Disconnected);
+    if (!Peer) {
+      return;
     }
+    if (IsOpen) {
+      std::exchange(Peer, nullptr)->Finish();
+    }
+    Drop();
+    Events.Report(&Callbacks::Disconnected);
   }
 
   void Send(platform::FunctionId function, std::string_view data) override {

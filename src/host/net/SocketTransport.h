@@ -14,7 +14,8 @@ namespace host {
 class CallQueue;
 
 /// Messages over TCP. On the wire a message is the length of its data and its function id, four bytes each
-/// and little-endian, followed by the data. A peer that announces more than 1 MiB is cut off.
+/// and little-endian, followed by the data. A peer that announces more than 1 MiB is cut off. A client
+/// that disconnects still delivers what it has sent.
 class SocketTransport {
  public:
   struct Shared;

@@ -6,6 +6,7 @@
 #include "game/content/Content.h"
 #include "game/core/Scheduler.h"
 #include "game/menu/Dispatch.h"
+#include "game/menu/Navigator.h"
 #include "game/menu/SharedState.h"
 #include "game/menu/Templates.h"
 #include "host/audio/SoundService.h"
@@ -88,17 +89,22 @@ TEST(WholeRun, NothingThatCutsTheCountShortCostsACoin) {
   }
 }
 
-TEST(WholeRun, TwoQuickReleasesLeaveTheResultsOnce) {
-  GameFixture game;
-  WinWithCoins(game);
-  game.Content().FindStunt("Stunt14")->Stunt->Available = true;
-  menu::MenuScreen& results = *game.Context().Menus.ActiveMenu();
-  const platform::Item button = results.Menu->Child("ProceedButton")->Add(menu::templates::ButtonRight);
-  button->SetId("next");
-  results.MouseRelease(button, {});
-  results.MouseRelease(button, {});
-  game.Until("CarSelect");
-  EXPECT_EQ(game.Content().CurrentStunt()->Name, "Stunt13");
+TEST(WholeRun, TwoQuickReleasesLeaveTheResultsOrTheHighscoresOnce) {
+  for (const bool highscores : {false, true}) {
+    GameFixture game;
+    WinWithCoins(game);
+    game.Content().FindStunt("Stunt14")->Stunt->Available = true;
+    if (highscores) {
+      game.Context().Navigator.Open(menu::ScreenId::HighscoreMenu);
+    }
+    menu::MenuScreen& screen = *game.Context().Menus.ActiveMenu();
+    const platform::Item button = screen.Menu->Child("ProceedButton")->Add(menu::templates::ButtonRight);
+    button->SetId("next");
+    screen.MouseRelease(button, {});
+    screen.MouseRelease(button, {});
+    game.Until("CarSelect");
+    EXPECT_EQ(game.Content().CurrentStunt()->Name, "Stunt13");
+  }
 }
 
 TEST(WholeRun, TwoQuickReleasesLeaveThePauseMenuOnce) {

@@ -189,6 +189,10 @@ TEST_F(ShopTest, PaintsAndOutfitsAreShownByOwnerButNotSold) {
     EXPECT_EQ(wardrobe->Paint, &wardrobe->Owner->ShopPaints[2]);
     Press("RVK_LEFT");
     EXPECT_EQ(wardrobe->Paint, &first->ShopPaints[3]);
+    // Unlike the keys, the arrows start on the first tile.
+    Press("RVK_RIGHT");
+    Click("id:left_extra");
+    EXPECT_EQ(wardrobe->Paint, &first->ShopPaints[2]);
 
     Click("id:buy");
     EXPECT_FALSE(Shown("name:FadeScreen"));

@@ -72,6 +72,7 @@ TEST_F(SideScreens, CreditsReturnToAPausedRun) {
 
 TEST_F(SideScreens, GameOptionsLeadThroughTheHub) {
   Show("GameOptions");
+  EXPECT_EQ(Text("name:Value"), Translate("value_Default"));
   PressTimes("RVK_RIGHT", 2);
   EXPECT_EQ(Variable("UnitSystem"), "imperial");
   for (const auto& [key, screen] : {std::pair{"RVK_RETURN", "OptionsMenu"},

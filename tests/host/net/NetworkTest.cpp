@@ -151,6 +151,33 @@ TEST_F(Net, SocketMessagesArriveWholeAndInOrder) {
   RunUntil([&] { return gone; });
 }
 
+TEST_F(Net, WhatWasSentBeforeADisconnectStillArrives) {
+  const int port = support::FreePort();
+  const auto server = Transport->CreateSocketServer();
+  const auto client = Transport->CreateSocketClient();
+  std::vector<platform::FunctionId> arrived;
+  bool gone = false;
+
+  server->Listen(" ", port,
+                 {.Disconnected = [&](auto) { gone = true; },
+                  .Received =
+                      [&](auto socket, auto id, auto) {
+                        arrived.push_back(id);
+                        server->Send(socket, id, "too late");
+                      }});
+  client->Connect("127.0.0.1", port,
+                  {.Connected =
+                       [&] {
+                         client->Send(1, "score");
+                         client->Send(2, std::string(MaxMessageSize, 'x'));
+                         client->Send(3, "name");
+                         client->Disconnect();
+                       },
+                   .Received = [](auto...) { FAIL(); }});
+  RunUntil([&] { return gone; });
+  EXPECT_THAT(arrived, ElementsAre(1, 2, 3));
+}
+
 TEST_F(Net, APeerThatAnnouncesTooMuchIsCutOff) {
   const int port = support::FreePort();
   const auto server = Transport->CreateSocketServer();

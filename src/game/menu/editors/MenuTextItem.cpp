@@ -46,7 +46,9 @@ MenuTextItem_Var::MenuTextItem_Var(Context& game, const platform::Item& panel, s
 void MenuTextItem_Var::VarChanged() {
   CurrentValue = Game.Host.Variables.Get(Var);
   CurrentItem = EntryAt(Items, core::IndexInTable(VarItems, CurrentValue));
-  Caption("Value", CurrentItem.empty() ? CurrentValue : CurrentItem)->SetColor(core::White);
+  // A value outside the list is shown as it is, and none at all as the default.
+  const std::string unlisted = CurrentValue.empty() ? "value_Default" : CurrentValue;
+  Caption("Value", CurrentItem.empty() ? unlisted : CurrentItem)->SetColor(core::White);
 }
 
 void MenuTextItem_Var::Step(int direction) {

@@ -14,9 +14,9 @@ void Client::SetFunction(std::string_view name, Handler handler) {
 
 void Client::Connect() {
   Transport->Connect(Host.Variables.Get("GameServerHost"), GameServerPort,
-                     {.Connected = [this] { Report("Client:Connected", true); },
-                      .NotConnected = [this] { Report("Client:NotConnected", false); },
-                      .Disconnected = [this] { Report("Client:Disconnected", false); },
+                     {.Connected = [this] { Connected(); },
+                      .NotConnected = [this] { NotConnected(); },
+                      .Disconnected = [this] { Disconnected(); },
                       .Received = std::bind_front(&Client::Receive, this)});
 }
 

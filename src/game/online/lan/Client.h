@@ -28,6 +28,9 @@ class Client {
   bool IsConnected = false;
 
  private:
+  void Connected() { Report("Client:Connected", true); }
+  void NotConnected() { Report("Client:NotConnected", false); }
+  void Disconnected() { Report("Client:Disconnected", false); }
   void Report(std::string_view event, bool connected);
   void Receive(platform::FunctionId function, std::string_view data);
 

@@ -40,6 +40,8 @@ TableValue MakeEntry(TableValue name, double score, TableValue facebookId) {
   return Table{{"Name", std::move(name)}, {"Score", score}, {"FacebookID", std::move(facebookId)}};
 }
 
+TableValue PlaceHolderScore() { return MakeEntry("Unknown player", 0, 0); }
+
 /// Behind every entry with the same score.
 ScoreList::const_iterator PositionFor(const ScoreList& scores, const TableValue& entry) {
   return std::upper_bound(scores.begin(), scores.end(), entry, IsBetter);
@@ -83,7 +85,7 @@ void HighscoreServer::OnGetScores(Connection& connection, std::string_view data)
     Host.Log.Print("^1Dropped a malformed score request");
     return;
   }
-  const ScoreList placeHolders(TopCount, MakeEntry("Unknown player", 0, 0));
+  const ScoreList placeHolders(TopCount, PlaceHolderScore());
   StuntScores& stunt = Scripts.try_emplace(*script, StuntScores{placeHolders}).first->second;
   connection.Memory = {{LastEntry, entry}};
   ++stunt.PlayCount;

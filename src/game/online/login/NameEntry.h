@@ -23,7 +23,6 @@ class NameEntry {
   /// Opens the entry afresh.
   void TypeName(std::string_view nameSuggestion = {});
   void Close();
-  [[nodiscard]] bool IsOpen() const { return !WhileOpen.Ended(); }
 
  private:
   void ProcessChar(std::string_view character);

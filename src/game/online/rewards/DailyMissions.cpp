@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "game/core/LayoutConstants.h"
 #include "game/menu/Dispatch.h"
+#include "game/menu/ItemsPanel.h"
 #include "game/menu/Navigator.h"
 #include "game/menu/Templates.h"
 #include "game/menu/elements/LabelDailyMission.h"
@@ -16,15 +16,13 @@ using menu::ScreenId;
 
 constexpr int MissionCount = 5;
 constexpr double MissionStep = 80;
-/// The height of each edge panel, and the room kept for the back button.
-constexpr double BarHeight = 48;
 constexpr bool Glowing = true;
 
 }  // namespace
 
 DailyMissions::DailyMissions(menu::Context& game, std::optional<ScreenId> previousMenu)
     : MenuScreen(game, ScreenId::DailyMissions, "DailyMissions", previousMenu) {
-  PlaceItemsPanel();
+  menu::PlaceItemsPanel(*this, Game.VirtualSize().Height);
   AddEntries();
   UpdateCoincount();
   OnEnterKey([this] {
@@ -32,12 +30,6 @@ DailyMissions::DailyMissions(menu::Context& game, std::optional<ScreenId> previo
       Items.ReleaseSelection();
     }
   });
-}
-
-void DailyMissions::PlaceItemsPanel() {
-  const double middle = (Game.VirtualSize().Height - 3 * BarHeight) / 2 + BarHeight;
-  Main->Child("ItemsPanel")
-      ->MoveTo({{0, middle}, {core::Center, core::Center}, {core::Center, core::Top}}, core::AtOnce);
 }
 
 void DailyMissions::AddEntries() {
@@ -79,18 +71,26 @@ void DailyMissions::MouseRelease(const platform::Item& item, platform::Point /*p
 
 void DailyMissions::ShowConfirm(int confirmAction) {
   ConfirmAction = confirmAction;
-  for (const auto& entry : Items.Items) {
-    entry->Deactivate();
-    entry->Enabled = entry.get() == BackButton;
-  }
+  DisableCoinButtons();
   Confirm.Show();
   ConfirmBackButton.SetText("button_proceed");
 }
 
 void DailyMissions::HideConfirm() {
   Confirm.Hide();
+  EnableCoinButtons();
+}
+
+void DailyMissions::EnableCoinButtons() {
   for (const auto& entry : Items.Items) {
     entry->Enabled = true;
+  }
+}
+
+void DailyMissions::DisableCoinButtons() {
+  for (const auto& entry : Items.Items) {
+    entry->Deactivate();
+    entry->Enabled = entry.get() == BackButton;
   }
 }
 

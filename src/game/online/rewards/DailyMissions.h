@@ -26,8 +26,9 @@ class DailyMissions : public menu::MenuScreen {
   int ConfirmAction = 0;
 
  private:
-  void PlaceItemsPanel();
   void AddEntries();
+  void EnableCoinButtons();
+  void DisableCoinButtons();
 
   menu::NewItemList Items{Game, *this};
   menu::MenuElements::Element* BackButton = nullptr;

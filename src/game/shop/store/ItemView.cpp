@@ -62,8 +62,9 @@ constexpr double FlashDelay = 0.5;
 ItemView::ItemView(menu::Context& game, const platform::Item& root, menu::MenuLabel& infoButton)
     : Game(game), Menu(root), InfoButton(infoButton) {}
 
-void ItemView::ShowPackage(const content::ShopItem& package) {
-  ShowPackagePanels(true);
+void ItemView::UpdatePackage(const content::ShopItem& package) {
+  ShowBackPanel(true);
+  ChangeCenterButton(true);
   UpdateDescription(&package);
   UpdateDetails(package);
   for (const std::string_view mark : {"Buy_now", "New_content_message"}) {
@@ -76,12 +77,14 @@ void ItemView::ShowPackage(const content::ShopItem& package) {
 }
 
 void ItemView::ShowExhibit(const content::ShopItem& item) {
-  ShowPackagePanels(false);
+  ShowBackPanel(false);
+  ChangeCenterButton(false);
   UpdateDescription(&item);
 }
 
 void ItemView::ShowNoItems() {
-  ShowPackagePanels(false);
+  ShowBackPanel(false);
+  ChangeCenterButton(false);
   UpdateDescription(nullptr);
   Menu->Child("Details_Text_extra")->Clear();
   HideDetails();
@@ -104,9 +107,12 @@ void ItemView::UpdateDetails(const content::ShopItem& package) {
   }
 }
 
-void ItemView::ShowPackagePanels(bool shown) {
+void ItemView::ShowBackPanel(bool shown) {
   Menu->Child("SelectionBig_BackPanelChild")->SetSize(shown ? WideBackPanel : NarrowBackPanel);
   Menu->Child("SelectionBig")->SetAlpha(shown ? 1 : 0);
+}
+
+void ItemView::ChangeCenterButton(bool shown) {
   InfoButton.Enabled = shown;
   InfoButton.Panel->SetColor(menu::ShownIf(shown));
 }

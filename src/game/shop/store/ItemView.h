@@ -20,7 +20,7 @@ class ItemView {
   ItemView(menu::Context& game, const platform::Item& root, menu::MenuLabel& infoButton);
 
   /// A package, with its picture and an Info button.
-  void ShowPackage(const content::ShopItem& package);
+  void UpdatePackage(const content::ShopItem& package);
   /// Something that stands in the garage, of which the panels leave the view free.
   void ShowExhibit(const content::ShopItem& item);
   void ShowNoItems();
@@ -37,7 +37,8 @@ class ItemView {
   /// Null stands for an empty category.
   void UpdateDescription(const content::ShopItem* item);
   void UpdateDetails(const content::ShopItem& package);
-  void ShowPackagePanels(bool shown);
+  void ShowBackPanel(bool shown);
+  void ChangeCenterButton(bool shown);
   void SetDetails(bool shown);
   void MovePanels();
 

@@ -80,10 +80,14 @@ void Purchase::BuyItem(content::ShopItem* item) {
   Note(*item);
   TempShopItem = item;
   if (Game.Content.TapJoy.BuyProduct(item->ShopPriceCoins)) {
-    item->Buy();
-    Game.Content.WriteGameSettings();
-    ShowConfirm(Question::ContinueShopping);
+    Shop_BuyItem(*item);
+    BoughtProduct();
   }
+}
+
+void Purchase::Shop_BuyItem(content::ShopItem& item) {
+  item.Buy();
+  Game.Content.WriteGameSettings();
 }
 
 void Purchase::Note(content::ShopItem& item) {

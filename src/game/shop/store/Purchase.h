@@ -53,6 +53,8 @@ class Purchase {
  private:
   enum class Question { ContinueShopping, BundlesOrCoins };
 
+  void Shop_BuyItem(content::ShopItem& item);
+  void BoughtProduct() { ShowConfirm(Question::ContinueShopping); }
   void ShowConfirm(Question question);
   void SetBuyButton(bool enabled);
   void Note(content::ShopItem& item);

@@ -70,16 +70,23 @@ void Shop::FillShopItems(const Category& category) {
   Game.Shared.Shop.ActiveCategory = category.Which;
   CategoryItems.Active = category.Highlight;
   FormatCategoryItems();
-  for (menu::MenuImageHighlight* arrow : {&ExtraLeftButton, &ExtraRightButton}) {
-    arrow->Enabled = category.Wardrobe != nullptr;
-    arrow->Panel->SetColor(menu::ShownIf(arrow->Enabled));
-  }
+  ShowExtraLeftRight(category.Wardrobe != nullptr);
 
   Tiles.Fill(category.Which, category.Stock(Game));
-  const bool stocked = Tiles.SelectedItem() != nullptr;
-  BuyButton.Panel->SetPosition(stocked ? BuyButtonRaised : platform::Point{});
-  BuyButton.Panel->SetColor(menu::ShownIf(stocked));
+  ShowProceedButton(Tiles.SelectedItem() != nullptr);
   ShowSelection();
+}
+
+void Shop::ShowExtraLeftRight(bool shown) {
+  for (menu::MenuImageHighlight* arrow : {&ExtraLeftButton, &ExtraRightButton}) {
+    arrow->Enabled = shown;
+    arrow->Panel->SetColor(menu::ShownIf(shown));
+  }
+}
+
+void Shop::ShowProceedButton(bool shown) {
+  BuyButton.Panel->SetPosition(shown ? BuyButtonRaised : platform::Point{});
+  BuyButton.Panel->SetColor(menu::ShownIf(shown));
 }
 
 void Shop::RememberSelection() {
@@ -94,7 +101,7 @@ void Shop::ShowSelection() {
     View.ShowNoItems();
   } else if (category.Display == Display::Picture) {
     Garage.UnloadGarage();
-    View.ShowPackage(*item);
+    View.UpdatePackage(*item);
   } else {
     const auto show = category.Display == Display::Car ? &Showroom::ShowCar : &Showroom::ShowCharacter;
     if (category.Wardrobe) {
@@ -139,15 +146,18 @@ void Shop::Browse(std::string_view id) {
   } else if (id == "buyitem") {
     Till.BuyItem(Tiles.SelectedItem());
   } else if (id == "left_extra" || id == "right_extra") {
-    Step(id == "left_extra" ? -1 : 1);
+    Step(id == "left_extra" ? -1 : 1, Tile::First);
   }
   Till.Offer(Tiles.SelectedItem());
 }
 
-void Shop::Step(int direction) {
+void Shop::Step(int direction, Tile selected) {
   const Category& category = ActiveCategory();
   if (!ConfirmVisible() && category.Wardrobe) {
     StepOwner(Game, category, direction);
+    if (selected == Tile::First) {
+      (Game.Shared.Shop.*category.Wardrobe).Paint = nullptr;
+    }
     FillShopItems(category);
   }
 }

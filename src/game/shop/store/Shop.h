@@ -30,8 +30,8 @@ class Shop : public menu::MenuScreen {
   void Update(double elapsedTime) override;
   void Up() override;
   void Down() override;
-  void Left() override { Step(-1); }
-  void Right() override { Step(1); }
+  void Left() override { Step(-1, Tile::Remembered); }
+  void Right() override { Step(1, Tile::Remembered); }
   void Proceed() override;
   void Back() override;
   void MouseClick(const platform::Item& item, platform::Point position) override;
@@ -39,6 +39,8 @@ class Shop : public menu::MenuScreen {
   void MouseDeactivate(const platform::Item& item) override;
 
  private:
+  enum class Tile { Remembered, First };
+
   [[nodiscard]] const Category& ActiveCategory() const;
   [[nodiscard]] bool ConfirmVisible() const { return Till.Confirm.Visible(); }
 
@@ -48,10 +50,12 @@ class Shop : public menu::MenuScreen {
   void FormatCategoryItems();
   void Browse(std::string_view id);
   void FillShopItems(const Category& category);
+  void ShowExtraLeftRight(bool shown);
+  void ShowProceedButton(bool shown);
   void RememberSelection();
   void ShowSelection();
   /// To the paints of another car, or the outfits of another driver.
-  void Step(int direction);
+  void Step(int direction, Tile selected);
   void Continue(Purchase::Sequel sequel);
   void UpdateShopData();
 

@@ -23,7 +23,9 @@ constexpr platform::ShowcaseSettings CarFraming{.Lift = -0.05, .Distance = -50, 
 
 }  // namespace
 
-Showroom::Showroom(menu::Context& game) : Game(game) {
+Showroom::Showroom(menu::Context& game) : Game(game) { LoadGarage(); }
+
+void Showroom::LoadGarage() {
   if (!Game.Shared.CarRender) {
     MakeCarRender(true);
     Game.Shared.CarRender->SetCameraSettings(CarFraming);

@@ -16,7 +16,6 @@ namespace shop {
 /// The garage behind one shop screen: the two shared previews and the camera that looks at them.
 class Showroom {
  public:
-  /// Makes the previews that are absent, and leaves the others as they are.
   explicit Showroom(menu::Context& game);
 
   /// Each shows one thing and takes the other away. Paints and outfits count from 0.
@@ -35,6 +34,8 @@ class Showroom {
   void HandOverToCharacterSelect(content::Character* purchase);
 
  private:
+  /// Makes the previews that are absent, and leaves the others as they are.
+  void LoadGarage();
   void Trigger(std::string_view target);
   void MakeCarRender(bool showcase);
   void LoadSelectedCar();
