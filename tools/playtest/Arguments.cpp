@@ -40,6 +40,10 @@ double Arguments::Number() { return Parse<double>(Word(), "a number"); }
 
 int Arguments::Integer() { return Parse<int>(Word(), "a whole number"); }
 
+std::uint32_t Arguments::Seed() {
+  return static_cast<std::uint32_t>(Parse<std::int64_t>(Word(), "a whole number"));
+}
+
 double Arguments::Amount() {
   const auto word = Word();
   const auto amount = Parse<double>(word, "a number");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ class Arguments {
   std::string_view Word();
   double Number();
   int Integer();
+  /// Any whole number; only its lowest 32 bits count.
+  std::uint32_t Seed();
   /// A number of seconds or of times: from 0 to a million.
   double Amount();
   /// Takes a number from the end, so that a target with blanks can stand before it.

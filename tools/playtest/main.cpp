@@ -1,4 +1,6 @@
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -54,7 +56,7 @@ void SetOption(Options& options, std::string_view name, const std::string& value
   } else if (name == "--size") {
     options.Size = SizeOf(value);
   } else if (name == "--seed") {
-    options.Seed = Arguments(value).Integer();
+    options.Seed = Arguments(value).Seed();
   } else if (name == "--data") {
     options.ExtraData = value;
   } else {
@@ -122,6 +124,17 @@ std::optional<std::string> Play(const Options& options, std::string_view script)
   return fmt::format("{}: expected every asset, found missing: {}", firstMiss, missing);
 }
 
+/// Makes `text` the end of the standard output, and of the log too where that goes somewhere else.
+void Conclude(const std::string& text) {
+  fmt::print("{}\n", text);
+  struct stat output = {};
+  struct stat log = {};
+  if (fstat(STDOUT_FILENO, &output) == 0 && fstat(STDERR_FILENO, &log) == 0 &&
+      (output.st_dev != log.st_dev || output.st_ino != log.st_ino)) {
+    fmt::print(stderr, "{}\n", text);
+  }
+}
+
 int Main(std::span<char*> words) {
   if (words.size() == 1 && std::string_view(words[0]) == "--help") {
     fmt::print("{}\nThe commands of a script are described in docs/playtest.md.\n", Usage);
@@ -131,7 +144,7 @@ int Main(std::span<char*> words) {
     const Request request = ReadRequest(words);
     const auto problem = Play(request.Options, ReadScript(request.Script));
     if (problem) {
-      fmt::print("FAILED at {}\n", *problem);
+      Conclude("FAILED at " + *problem);
     }
     return problem ? 1 : 0;
   } catch (const std::exception& error) {

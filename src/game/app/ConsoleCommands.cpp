@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "game/run/Run.h"
 #include "platform/Console.h"
 #include "platform/LevelSession.h"
+#include "platform/Modules.h"
 #include "platform/System.h"
 
 namespace app {
@@ -46,14 +48,14 @@ auto Plain(std::function<void()> action) {
   return [action = std::move(action)](const Arguments&) { action(); };
 }
 
-Commands MakeCommands(Logic& logic, std::function<void()> scriptRefresh) {
+Commands MakeCommands(Logic& logic) {
   const platform::Services& host = logic.Context.Host;
   content::Content& content = logic.Content;
   online::SteamHooks& steam = *logic.Online.Steam;
   return {
       {"gb",
        Plain([&] { logic.Context.Log(fmt::format("{} KB in use", host.System.MemoryInUse() / 1024)); })},
-      {"ScriptRefresh", Plain(std::move(scriptRefresh))},
+      {"ScriptRefresh", Plain([&] { host.Modules.Run(MainModule); })},
       {"Reset", Plain([&] { logic.Reset(); })},
       {"refreshactivemenu", Plain([&] { logic.RefreshActiveMenu(); })},
       {"cls", Plain([&] {
@@ -92,9 +94,9 @@ Commands MakeCommands(Logic& logic, std::function<void()> scriptRefresh) {
 
 }  // namespace
 
-void RegisterConsoleCommands(Logic& logic, std::function<void()> scriptRefresh) {
+void RegisterConsoleCommands(Logic& logic) {
   const menu::Context& game = logic.Context;
-  Commands commands = MakeCommands(logic, std::move(scriptRefresh));
+  Commands commands = MakeCommands(logic);
 
   auto& listFunctions = commands["ListFunctions"];
   std::vector<std::string> names;

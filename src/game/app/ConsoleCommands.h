@@ -1,12 +1,10 @@
 #pragma once
 
-#include <functional>
-
 namespace app {
 
 struct Logic;
 
-/// Gives the host's console the game's commands. `scriptRefresh` asks for the main module to run again.
-void RegisterConsoleCommands(Logic& logic, std::function<void()> scriptRefresh);
+/// Gives the host's console the game's commands.
+void RegisterConsoleCommands(Logic& logic);
 
 }  // namespace app

@@ -22,10 +22,13 @@ constexpr std::string_view MainLayouts[] = {"IntroMenu",  "MainMenu",     "Chapt
                                             "RaceSelect", "CarSelect",    "CharacterSelect",
                                             "Shop",       "AudioOptions", "ExtrasCredits"};
 
+/// Whether the screen is shown over a paused run.
+bool CoversRun(ScreenId screen) { return screen == ScreenId::InGameMenu || screen == ScreenId::HelpMenu; }
+
 bool BelongsToRun(ScreenId screen) {
   using enum ScreenId;
-  return screen == HUD_CutsceneBars || screen == HUD_Hurlbolt || screen == InGameMenu ||
-         screen == RaceResultsHurlbolt || screen == HighscoreMenu || screen == HelpMenu;
+  return CoversRun(screen) || screen == HUD_CutsceneBars || screen == HUD_Hurlbolt ||
+         screen == RaceResultsHurlbolt || screen == HighscoreMenu;
 }
 
 }  // namespace
@@ -137,7 +140,21 @@ void GameNavigator::StartStunt(std::string_view name) {
             .Character = "Characters\\Player22"});
 }
 
+void GameNavigator::OpenInRun(ScreenId screen) {
+  if (CoversRun(screen) && Parts.Menus->ActiveMenu() == nullptr) {
+    Parts.Menus->Receiver()->ToggleMenu();
+  }
+  if (Parts.Menus->Receiver()->Id != screen) {
+    Open(screen);
+  }
+}
+
 void GameNavigator::JumpTo(ScreenId screen) {
+  if (CoversRun(screen) && Parts.Menus->InRun()) {
+    OpenInRun(screen);
+    return;
+  }
+
   content::GameMode& mode = Parts.Content.Hurlbolt;
   Parts.Content.ActiveGameMode = &mode;
   if (mode.ActiveChapter->Hidden && !Parts.Shared.TutorialMode) {
@@ -152,18 +169,12 @@ void GameNavigator::JumpTo(ScreenId screen) {
     return;
   }
   StartStunt(mode.CurrentStunt()->Name);
-  if (screen != ScreenId::HUD_CutsceneBars) {
-    PrepareScript = [this, screen, prepareGame = PrepareScript] {
-      // A retry from that screen is to lead to the overlay as usual.
-      PrepareScript = prepareGame;
-      prepareGame();
-      if (screen == ScreenId::HelpMenu) {
-        // The help takes the place of the pause menu.
-        Parts.Menus->Receiver()->ToggleMenu();
-      }
-      Open(screen);
-    };
-  }
+  PrepareScript = [this, screen, prepareGame = PrepareScript] {
+    // A retry from that screen is to lead to the overlay as usual.
+    PrepareScript = prepareGame;
+    prepareGame();
+    OpenInRun(screen);
+  };
 }
 
 }  // namespace app

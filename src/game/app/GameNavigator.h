@@ -25,7 +25,8 @@ class GameNavigator : public menu::Navigator {
 
   /// The console's quick start. An unknown name is logged and changes nothing.
   void StartStunt(std::string_view name);
-  /// Opens any screen from anywhere, first loading the scene or the stunt that it belongs in.
+  /// Opens any screen from anywhere, first loading the scene or the stunt that it belongs in. The pause
+  /// menu and the help open over the run in progress, if there is one.
   void JumpTo(menu::ScreenId screen);
 
   /// The scene or level that was asked for is ready.
@@ -39,6 +40,8 @@ class GameNavigator : public menu::Navigator {
   void LoadMenuAssets();
   void PrepareMenu(menu::ScreenId wantedMenu);
   void OpenAfresh(menu::ScreenId screen);
+  /// Needs the overlay or the HUD, which it pauses for a screen that covers them.
+  void OpenInRun(menu::ScreenId screen);
 
   Logic& Parts;
   std::function<void()> PrepareScript;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "game/app/GameNavigator.h"
 #include "game/app/SoakTest.h"
@@ -20,6 +21,9 @@ class Run;
 namespace app {
 
 struct Runtime;
+
+/// The name under which the module loader knows the main module.
+constexpr std::string_view MainModule = "ScriptMain";
 
 /// Everything that the main module makes: the menus, the content, the online side and the run. Making it
 /// installs their entry points in the host.

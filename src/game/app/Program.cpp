@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <functional>
+
 #include "game/app/ConsoleCommands.h"
 #include "game/app/Logic.h"
 #include "game/app/PlatformSetup.h"
@@ -28,7 +30,7 @@ void Program::Boot() {
   SetUpPlatform(Host);
   ApplyStartSettings(Host);
 
-  ScriptMain();
+  RunMainModule();
   Host.Modules.Run("ExtraConfig");
   Host.Modules.Run("devkeys");
 
@@ -37,29 +39,50 @@ void Program::Boot() {
 }
 
 void Program::WatchFiles() {
-  const auto announce = [this](std::string_view file) { Host.Log.Print(fmt::format("Reloading {}", file)); };
-  const auto scriptMonitorCallback = [this, announce](std::string_view file) {
-    announce(Host.Modules.ScriptFolder() + std::string(file));
-    Host.Modules.DebugRun(file);
+  const auto watch = [this](std::string_view folder, std::string_view pattern, auto callback) {
+    Host.Modules.Watch(folder, pattern, Lifetime.Guard(std::bind_front(callback, this)));
   };
-  const auto languageMonitorCallback = [](std::string_view /*file*/) {};
-  const auto menuMonitorCallback = [this, announce](std::string_view file) {
-    announce(file);
-    Host.Layouts.Reload();
-    Parts->RefreshActiveMenu();
-  };
+  watch(Host.Modules.ScriptFolder(), Host.Modules.ScriptPattern(), &Program::ScriptMonitorCallback);
+  watch("Misc\\", "*.txt", &Program::LanguageMonitorCallback);
+  watch("Menu\\", "*.rvMenu", &Program::MenuMonitorCallback);
+  watch("Fonts\\", "*.xml", &Program::FontMonitorCallback);
+}
 
-  Host.Modules.Watch(Host.Modules.ScriptFolder(), Host.Modules.ScriptPattern(),
-                     Lifetime.Guard(scriptMonitorCallback));
-  Host.Modules.Watch("Misc\\", "*.txt", languageMonitorCallback);
-  Host.Modules.Watch("Menu\\", "*.rvMenu", Lifetime.Guard(menuMonitorCallback));
-  Host.Modules.Watch("Fonts\\", "*.xml", Lifetime.Guard(announce));
+void Program::ScriptMonitorCallback(std::string_view file) {
+  Host.Log.Print(fmt::format("Reloading {}{}", Host.Modules.ScriptFolder(), file));
+  Host.Modules.DebugRun(file);
+}
+
+void Program::MenuMonitorCallback(std::string_view file) {
+  Host.Log.Print(fmt::format("Reloading {}", file));
+  Host.Layouts.Reload();
+  Parts->RefreshActiveMenu();
+}
+
+void Program::FontMonitorCallback(std::string_view file) {
+  Host.Log.Print(fmt::format("Reloading {}", file));
+}
+
+void Program::RunMainModule() {
+  Host.Modules.Define(MainModule, Lifetime.Guard([this] {
+    // Whoever runs it again may be part of what it replaces, so that waits for the end of the frame.
+    if (Parts) {
+      RefreshWanted = true;
+    } else {
+      ScriptMain();
+    }
+  }));
+  if (Host.Log.IsDebugMode()) {
+    Host.Modules.DebugRun(MainModule);
+  } else {
+    Host.Modules.Run(MainModule);
+  }
 }
 
 void Program::ScriptMain() {
   Parts.reset();
   Parts = std::make_unique<app::Logic>(Core);
-  RegisterConsoleCommands(*Parts, [this] { RefreshWanted = true; });
+  RegisterConsoleCommands(*Parts);
 
   Parts->Content.ReadGameSettings();
   Parts->Content.UnlockPopups.clear();
@@ -100,6 +123,10 @@ void Program::OnFrameEnd() {
   if (std::exchange(RefreshWanted, false)) {
     ScriptRefresh();
   }
+  // A run places its HUD and its touch areas once, so until it is over the picture is only scaled.
+  if (!Parts->Menus->InRun() && std::exchange(Resized, false)) {
+    core::SetVirtualRT(Host.Variables, Host.System.Resolution());
+  }
 }
 
 void Program::Prepare() { Parts->Navigator.Prepare(); }
@@ -134,7 +161,7 @@ void Program::GainedFocus() {
   }
 }
 
-void Program::WindowResized() { core::SetVirtualRT(Host.Variables, Host.System.Resolution()); }
+void Program::WindowResized() { Resized = true; }
 
 void Program::KeyboardHidden() {
   Host.Log.Print("KeyboardHidden");

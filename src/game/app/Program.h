@@ -43,6 +43,14 @@ class Program : public platform::ProgramEvents {
 
  private:
   void WatchFiles();
+  void ScriptMonitorCallback(std::string_view file);
+  void MenuMonitorCallback(std::string_view file);
+  void FontMonitorCallback(std::string_view file);
+  /// The catalogue translates its texts as it is built, so new ones show only after a restart.
+  void LanguageMonitorCallback(std::string_view /*file*/) {}
+
+  /// Gives the module loader the main module and has it run for the first time.
+  void RunMainModule();
   void ScriptMain();
   void CreateConsole();
   /// Saves, runs the main module again and returns to the title.
@@ -54,6 +62,8 @@ class Program : public platform::ProgramEvents {
   /// The volume variables as they were before the focus was lost.
   std::map<std::string, std::string> OldVolumes;
   bool RefreshWanted = false;
+  /// The virtual UI size has yet to follow the window.
+  bool Resized = false;
   core::Scope Lifetime;
 };
 

@@ -13,7 +13,7 @@
 namespace host {
 namespace {
 
-constexpr std::string_view NameLetters = "abcdefghijklmnopqrstuvwxyz0123456789_.";
+constexpr std::string_view NameLetters = "abcdefghijklmnopqrstuvwxyz0123456789_.[]";
 
 }  // namespace
 

@@ -43,7 +43,9 @@ void ListChildren(const Node& parent, const platform::Rect& parentArea, const pl
     const platform::Rect shown = Intersection(area, clip);
     const auto position = std::ssize(items);
     if (child->IsShowing()) {
-      items.push_back({child->Design().Name, child->Id(), child->Text(), shown});
+      const bool onScreen = shown.Width > 0 && shown.Height > 0;
+      items.push_back({child->Design().Name, child->Id(), child->Text(), shown,
+                       PointOf(onScreen ? shown : area, {0.5, 0.5})});
     }
     if (!HidesChildren(*child)) {
       ListChildren(*child, area, child->Design().Clips ? shown : clip, items);

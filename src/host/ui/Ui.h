@@ -30,6 +30,8 @@ struct VisibleItem {
   std::string Text;
   /// In virtual units: the part that is on the screen and not clipped away, which may be none.
   platform::Rect Area;
+  /// Where a click goes: the middle of `Area`, or of the whole item when none of it is on the screen.
+  platform::Point Center;
   /// How many of the items that follow it in the list lie inside it.
   int Descendants = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "game/app/Game.h"
 #include "game/app/Logic.h"
+#include "game/core/VirtualSize.h"
 #include "game/menu/Dispatch.h"
 #include "game/online/facebook/FacebookManager.h"
 #include "platform/EntryPoints.h"
@@ -92,6 +93,34 @@ TEST(Focus, TheMuteIsNeitherKeptNorSaved) {
   game.Restart();
   EXPECT_EQ(game.Variable("MusicVolume"), "0.5");
   EXPECT_EQ(game.Variable("FXVolume"), "1");
+}
+
+TEST(Resize, TheVirtualSizeFollowsTheWindowButNotDuringARun) {
+  GameFixture game({.Size = {1920, 1080}});
+  const auto growFromSmallWindow = [&game] {
+    core::SetVirtualRT(game.Services().Variables, {1024, 576});
+    game.Services().EntryPoints.Program->WindowResized();
+    game.Frames();
+  };
+  growFromSmallWindow();
+  EXPECT_EQ(game.Variable("VirtualRTy"), "768");
+
+  game.StartStunt("Stunt11");
+  growFromSmallWindow();
+  EXPECT_EQ(game.Variable("VirtualRTy"), "640");
+  game.LoadStunt("Stunt11");
+  EXPECT_EQ(game.Variable("VirtualRTy"), "768");
+}
+
+TEST(OpenScreen, ThePauseMenuCoversTheRunInProgress) {
+  GameFixture game;
+  game.StartStunt("Stunt11");
+  game.Score(6, 700);
+  game.Open("InGameMenu");
+  EXPECT_EQ(game.Variable("IntPause"), "1");
+  game.Press("RVK_ESCAPE");
+  EXPECT_EQ(game.Screen(), "HUD_Hurlbolt");
+  EXPECT_EQ(game.Text("name:StuntScore"), "700");
 }
 
 TEST(Splash, TakesThirteenSecondsUnlessItIsHurried) {

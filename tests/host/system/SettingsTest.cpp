@@ -126,6 +126,8 @@ TEST(Console, RunsCommandsAndShowsAndSetsVariables) {
     host.Console.Execute("volume");
     EXPECT_EQ(host.Log.Lines().back(), "volume = \"0.5\"") << line;
   }
+  host.Console.Execute("Keyboard_MenuKeys[0]_1 RVK_SPACE");
+  EXPECT_EQ(host.Variables.Get("Keyboard_MenuKeys[0]_1"), "RVK_SPACE");
 }
 
 TEST(Log, ReachesBothFilesAndTheConsoleWhichCannotFeedItself) {

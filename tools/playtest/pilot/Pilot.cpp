@@ -40,10 +40,6 @@ menu::ScreenId ScreenNamed(std::string_view name) {
 
 int FramesIn(double seconds) { return static_cast<int>(std::lround(seconds * Pilot::FramesPerSecond)); }
 
-platform::Point CenterOf(platform::Rect area) {
-  return {area.Left + area.Width / 2, area.Top + area.Height / 2};
-}
-
 }  // namespace
 
 Failure::Failure(std::string_view expected, std::string_view found)
@@ -133,7 +129,7 @@ void Pilot::Press(std::string_view key) {
   Frames();
 }
 
-void Pilot::Click(std::string_view target) { ClickAt(CenterOf(Area(target))); }
+void Pilot::Click(std::string_view target) { ClickAt(Center(target)); }
 
 void Pilot::ClickAt(platform::Point position) {
   Host().Devices().FingerMoved(host::Mouse, position);
@@ -143,7 +139,7 @@ void Pilot::ClickAt(platform::Point position) {
   Frames();
 }
 
-void Pilot::Drag(std::string_view target, platform::Point by) { DragFrom(CenterOf(Area(target)), by); }
+void Pilot::Drag(std::string_view target, platform::Point by) { DragFrom(Center(target), by); }
 
 void Pilot::DragFrom(platform::Point position, platform::Point by) {
   Host().Devices().FingerMoved(host::Mouse, position);

@@ -106,6 +106,7 @@ class Pilot {
   /// What a visible target shows; for one without a text of its own, such as a button, the first text in it.
   [[nodiscard]] std::string Text(std::string_view target) const;
   [[nodiscard]] platform::Rect Area(std::string_view target) const;
+  [[nodiscard]] platform::Point Center(std::string_view target) const;
   /// Every visible text, in tree order, and those of them that look like a translation key.
   [[nodiscard]] std::vector<std::string> Texts() const;
   [[nodiscard]] std::vector<std::string> UntranslatedTexts() const;

@@ -97,6 +97,10 @@ platform::Rect Pilot::Area(std::string_view target) const {
   return Require(Host().Layouts().VisibleItems(), target, *this)->Area;
 }
 
+platform::Point Pilot::Center(std::string_view target) const {
+  return Require(Host().Layouts().VisibleItems(), target, *this)->Center;
+}
+
 std::string Pilot::Text(std::string_view target) const {
   const Items items = Host().Layouts().VisibleItems();
   const auto item = Require(items, target, *this);

@@ -56,7 +56,7 @@ bool Savegame::TakeOver(platform::TypedReader& file) {
 
 void Savegame::ReadBlocks(platform::TypedReader& file) {
   Game.TapJoy.Read(file);
-  ReadList(file, Game.ShopUpgradeItems);
+  ShopUpgrades_Read(file);
   FacebookBlock.Read(file);
   Game.Scores.Read(file);
   ReadWholeList(file, Game.Characters);
@@ -75,7 +75,7 @@ void Savegame::ReadBlocks(platform::TypedReader& file) {
 
 void Savegame::WriteBlocks(platform::TypedWriter& file) const {
   Game.TapJoy.Write(file);
-  WriteList(file, Game.ShopUpgradeItems);
+  ShopUpgrades_Write(file);
   FacebookBlock.Write(file);
   Game.Scores.Write(file);
   WriteList(file, Game.Characters);
@@ -86,6 +86,12 @@ void Savegame::WriteBlocks(platform::TypedWriter& file) const {
     }
   }
   file.WriteInt(core::findindex(Game.Characters, Game.SelectedCharacter).value_or(0));
+}
+
+void Savegame::ShopUpgrades_Read(platform::TypedReader& file) { ReadList(file, Game.ShopUpgradeItems); }
+
+void Savegame::ShopUpgrades_Write(platform::TypedWriter& file) const {
+  WriteList(file, Game.ShopUpgradeItems);
 }
 
 void Savegame::SetDamagedFileAside() {

@@ -26,6 +26,9 @@ class Savegame {
   [[nodiscard]] bool TakeOver(platform::TypedReader& file);
   void ReadBlocks(platform::TypedReader& file);
   void WriteBlocks(platform::TypedWriter& file) const;
+  /// A file with fewer upgrades than the game has leaves the later ones as they are.
+  void ShopUpgrades_Read(platform::TypedReader& file);
+  void ShopUpgrades_Write(platform::TypedWriter& file) const;
   void SetDamagedFileAside();
   void ProtectFile();
   void Warn(std::string_view text) const;

@@ -24,8 +24,12 @@ MenuTextItem_Keycontrol::MenuTextItem_Keycontrol(Context& game, const platform::
     : ValueEditor(game, panel, templateFile, name), Devices(devices), Bound(std::move(binding)) {
   ValueItem->SetColor(core::White);
   for (const std::string& keyControl : Bound.KeyControl) {
-    ShowKey(Game.Host.Input.CodeOf(Game.Host.Variables.Get(VariableOf(keyControl))));
+    InitKey(keyControl);
   }
+}
+
+void MenuTextItem_Keycontrol::InitKey(const std::string& keyControl) {
+  ShowKey(Game.Host.Input.CodeOf(Game.Host.Variables.Get(VariableOf(keyControl))));
 }
 
 void MenuTextItem_Keycontrol::ActivateKeyChange() {
@@ -55,11 +59,15 @@ void MenuTextItem_Keycontrol::Update() {
 }
 
 void MenuTextItem_Keycontrol::SetKey(platform::KeyCode key) {
-  for (const std::string& keyControl : Bound.KeyControl) {
-    Game.Host.Variables.Set(VariableOf(keyControl), key == NoKey ? "" : Game.Host.Input.NameOf(key));
-  }
+  SaveVar(key == NoKey ? "" : Game.Host.Input.NameOf(key));
   ShowKey(key);
   Game.Host.Variables.Save();
+}
+
+void MenuTextItem_Keycontrol::SaveVar(std::string_view keyName) {
+  for (const std::string& keyControl : Bound.KeyControl) {
+    Game.Host.Variables.Set(VariableOf(keyControl), keyName);
+  }
 }
 
 std::string MenuTextItem_Keycontrol::VariableOf(const std::string& keyControl) const {

@@ -51,6 +51,10 @@ class MenuTextItem_Keycontrol : public ValueEditor {
   bool KeyChanging = false;
 
  private:
+  /// Shows the key that one of the actions has now.
+  void InitKey(const std::string& keyControl);
+  /// Binds every action to a key name, or to none for the empty text.
+  void SaveVar(std::string_view keyName);
   [[nodiscard]] std::string VariableOf(const std::string& keyControl) const;
   [[nodiscard]] bool Accepts(platform::KeyCode key) const;
   void ShowKey(platform::KeyCode key);
