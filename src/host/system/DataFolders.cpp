@@ -12,8 +12,7 @@ std::vector<std::string> DataFolders() {
   if (const auto installed = prefix / "share/hurlbolt"; fs::is_directory(installed / "Menu", error)) {
     return {installed};
   }
-  std::vector<std::string> folders = {SourceDataFolder(), GeneratedDataFolder(),
-                                      fs::path(SourceDataFolder()) / "Interim"};
+  std::vector<std::string> folders = {SourceDataFolder(), GeneratedDataFolder()};
   std::erase_if(folders, [&error](const std::string& folder) { return !fs::is_directory(folder, error); });
   return folders;
 }

@@ -5,6 +5,7 @@
 #include "game/core/VirtualSize.h"
 #include "game/menu/Dispatch.h"
 #include "game/online/facebook/FacebookManager.h"
+#include "host/system/NativeFile.h"
 #include "platform/EntryPoints.h"
 #include "platform/LevelSession.h"
 #include "platform/Variables.h"
@@ -201,6 +202,23 @@ TEST(ConsoleCommands, ALayoutReloadMakesTheScreenAnewAndDropsThreads) {
   EXPECT_EQ(game.Screen(), "IntroMenu");
   EXPECT_FALSE(game.Context().Menus.ActiveMenu()->Menu == before);
   EXPECT_EQ(game.Context().Shared.Shop.ActiveCategory, menu::ShopCategory::Packages);
+}
+
+TEST(FileWatches, ASavedModuleRunsAndASavedLayoutRedrawsTheScreen) {
+  const host::TempFolder data;
+  GameFixture game({.ExtraData = data.Path(), .WatchFiles = true});
+  game.ToTitle();
+  ASSERT_TRUE(host::WriteNativeFile(data.Path() + "/Scripts/devkeys.cfg", "FXVolume = 0.25"));
+  ASSERT_TRUE(host::WriteNativeFile(data.Path() + "/Menu/Console_LineTemplate.rvMenu",
+                                    R"(<group><text name="Name"/><text name="Name2"/></group>)"));
+  const platform::Item before = game.Context().Menus.ActiveMenu()->Menu;
+
+  game.Wait(1);
+  EXPECT_TRUE(game.Logged("Reloading Scripts\\devkeys.cfg"));
+  EXPECT_EQ(game.Variable("FXVolume"), "0.25");
+  EXPECT_TRUE(game.Logged("Reloading Console_LineTemplate.rvMenu"));
+  EXPECT_EQ(game.Screen(), "IntroMenu");
+  EXPECT_FALSE(game.Context().Menus.ActiveMenu()->Menu == before);
 }
 
 TEST(SoakTest, FindsNoCareerRaceButGetsPastAnOverlay) {
