@@ -21,6 +21,7 @@ constexpr std::string_view Usage = R"(Plays stunts through real key input, to se
 
   --attempts N    how many for each stunt (120, or at most 1000 for --gold and --cars)
   --jobs N        how many processes (one for each core)
+  --number N      has the script play that attempt instead of the best
   --shots FOLDER  has the script take pictures along the way
 )";
 
@@ -31,6 +32,7 @@ struct Request {
   std::string Mode;
   std::vector<std::string> Stunts;
   std::optional<int> Attempts;
+  std::optional<int> Number;
   int Jobs = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
   std::string Shots;
 };
@@ -44,6 +46,8 @@ Request ReadArguments(std::span<char*> arguments) {
       request.Attempts = std::max(1, std::stoi(*next++));
     } else if (word == "--jobs" && hasValue) {
       request.Jobs = std::max(1, std::stoi(*next++));
+    } else if (word == "--number" && hasValue) {
+      request.Number = std::max(0, std::stoi(*next++));
     } else if (word == "--shots" && hasValue) {
       request.Shots = *next++;
     } else if (word == "--each" || word == "--script" || word == "--gold" || word == "--cars") {
@@ -92,10 +96,21 @@ void PrintAttempt(int number, const Attempt& attempt, const Outcome& outcome) {
              outcome.CoinPoints, outcome.Bonuses.data());
 }
 
+void PrintScript(Stuntman& stuntman, const Trial& trial, int number, const std::string& shots) {
+  stuntman.PlanShots(shots);
+  stuntman.Play(trial, stuntman.Plan(trial.Stunt, number));
+  fmt::print("{}", stuntman.Script());
+}
+
 int Run(const Request& request) {
   const bool searching = request.Mode == "--gold" || request.Mode == "--cars";
   const int wanted = request.Mode == "--cars" ? Bronze : Gold;
   const std::vector<Trial> trials = TrialsOf(request, Stuntman().Content());
+  if (request.Mode == "--script" && request.Number) {
+    Stuntman stuntman;
+    PrintScript(stuntman, trials.front(), *request.Number, request.Shots);
+    return 0;
+  }
   const auto results = Search(trials, {.Attempts = request.Attempts.value_or(searching ? 1000 : 120),
                                        .Workers = request.Jobs,
                                        .UntilMedal = searching ? std::optional(wanted) : std::nullopt});
@@ -120,9 +135,7 @@ int Run(const Request& request) {
     };
 
     if (request.Mode == "--script") {
-      stuntman.PlanShots(request.Shots);
-      stuntman.Play(trial, stuntman.Plan(trial.Stunt, static_cast<int>(best - outcomes.begin())));
-      fmt::print("{}", stuntman.Script());
+      PrintScript(stuntman, trial, static_cast<int>(best - outcomes.begin()), request.Shots);
       continue;
     }
     for (int number = 0; request.Mode == "--each" && number < played; ++number) {
