@@ -23,10 +23,9 @@ int Direction(double fraction, double share) { return fraction < share ? -1 : fr
 
 Attempt PlanAttempt(int number, const host::EjectZone& zone, double gravity) {
   constexpr int mostFlickFrames = 10;
-  constexpr double usualGravity = 500;
   constexpr double usualFlightFrames = 200;
   const auto pick = [number](int prime) { return Spread(number, prime); };
-  const double flightFrames = usualFlightFrames * std::sqrt(usualGravity / gravity);
+  const double flightFrames = usualFlightFrames * std::sqrt(host::UsualGravity / gravity);
 
   return {.BoostFrom = std::clamp(2 * pick(5) - 0.7, 0.0, 1.0),
           .Lane = NearMiddle(pick(7)),

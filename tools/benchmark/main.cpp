@@ -11,7 +11,7 @@
 #include "host/system/SystemParts.h"
 #include "host/window/Window.h"
 #include "host/world/level/Level.h"
-#include "throw/Attempt.h"
+#include "throw/Flight.h"
 #include "throw/Rig.h"
 
 namespace {

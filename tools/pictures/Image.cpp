@@ -1,14 +1,13 @@
 #include "Image.h"
 
-#include <SDL_image.h>
-#include <fmt/core.h>
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include <filesystem>
-#include <memory>
 #include <stdexcept>
+
+#include "host/ui/Surface.h"
 
 namespace pictures {
 namespace {
@@ -37,13 +36,9 @@ void Image::Save(const std::string& path) const {
     }
   }
   std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), Size.x, Size.y, 32, Size.x * 4,
-                                         SDL_PIXELFORMAT_RGBA32),
-      SDL_FreeSurface);
-  if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-    throw std::runtime_error(fmt::format("cannot write {}: {}", path, SDL_GetError()));
-  }
+  const host::ui::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), Size.x, Size.y, 32,
+                                                                     Size.x * 4, SDL_PIXELFORMAT_RGBA32));
+  host::ui::SavePng(surface, path);
 }
 
 Image Sheet(const std::vector<Image>& cells, int columns) {

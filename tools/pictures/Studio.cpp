@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "host/scene/Attributes.h"
+#include "host/scene/Placements.h"
 #include "host/scene/geometry/Lettering.h"
 
 namespace pictures {

@@ -7,6 +7,7 @@
 
 #include "host/scene/Attributes.h"
 #include "host/scene/ModelLibrary.h"
+#include "host/scene/Placements.h"
 #include "host/system/Assets.h"
 #include "host/system/DataFolders.h"
 #include "host/system/Paths.h"

@@ -1,9 +1,8 @@
 #include "playtest/Arguments.h"
 
-#include <charconv>
-#include <cmath>
 #include <utility>
 
+#include "host/system/Parsing.h"
 #include "host/system/SettingsText.h"
 #include "playtest/pilot/Pilot.h"
 
@@ -15,12 +14,11 @@ constexpr double MaxAmount = 1e6;
 
 template <class Type>
 Type Parse(std::string_view word, std::string_view kind) {
-  Type number{};
-  const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
-  if (error != std::errc() || end != word.end() || !std::isfinite(number)) {
+  const auto number = host::ParseNumber<Type>(word);
+  if (!number) {
     throw Failure(kind, host::Quoted(word));
   }
-  return number;
+  return *number;
 }
 
 }  // namespace

@@ -10,9 +10,7 @@
 namespace stunt {
 namespace {
 
-constexpr int CountdownTicks = 180;
 constexpr double DamagePerPoint = 25000;
-constexpr double DrivingGravity = 500;
 
 }  // namespace
 
@@ -57,13 +55,13 @@ bool Rig::Load(const std::string& level, const std::string& car) {
   Complaint.clear();
   World.StartSinglePlayer({.Track = level, .Car = car, .Character = "Characters\\Player10"});
   World.Load();
-  World.SetGravity(DrivingGravity);
+  World.SetGravity(host::UsualGravity);
   return Complaint.empty();
 }
 
 void Rig::Start() {
   World.FinishStart();
-  for (int tick = 0; tick < CountdownTicks; ++tick) {
+  for (int tick = 0; tick < host::CountdownTicks; ++tick) {
     Tick();
   }
   for (const auto& mover : Events->Movers) {
@@ -72,7 +70,7 @@ void Rig::Start() {
 }
 
 void Rig::Tick(const host::Controls& controls) {
-  constexpr double frameTime = 1.0 / host::World::TicksPerSecond;
+  constexpr double frameTime = 1.0 / host::TicksPerSecond;
   World.Tick(controls);
   for (const auto& camera : std::exchange(Events->Cameras, {})) {
     World.TriggerTarget(camera);

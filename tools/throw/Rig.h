@@ -25,8 +25,6 @@ struct Recorder : platform::RunEvents {
 
   void InitWorldObject(const platform::WorldObject& object) override { Movers.push_back(object); }
   void HUD_CarCrash(const platform::Car& /*car*/) override { ++Crashes; }
-  void HUD_Respawn(const platform::Car& /*car*/) override { ++Respawns; }
-  void HUD_SetExtraLaunchCount(const platform::Car& /*car*/, int count) override { Jumps = count; }
   void CharacterDamage(double value, std::string_view boneName) override;
   void HUD_StuntScore(const platform::Car& car, int type, double score) override;
   void HUD_StuntFinished(const platform::Car& /*car*/) override { ++Finishes; }
@@ -45,8 +43,6 @@ struct Recorder : platform::RunEvents {
   double HitPoints = 0;
   double Aim = 0;
   int Crashes = 0;
-  int Respawns = 0;
-  int Jumps = 0;
   int Finishes = 0;
   bool Failed = false;
 };

@@ -43,7 +43,7 @@ host::Scene Map(host::Scene scene, const host::Level& level, const std::vector<g
 
 }  // namespace
 
-void SaveSheet(Rig& rig, const std::string& name, const host::Level& level, const Attempt& attempt,
+void SaveSheet(Rig& rig, const std::string& name, const host::Level& level, const FlightPlan& plan,
                const Flight& flight, const std::string& file) {
   const host::Window window(host::Window::Kind::Offscreen);
   host::SceneRenderer renderer(rig.System.Files);
@@ -64,7 +64,7 @@ void SaveSheet(Rig& rig, const std::string& name, const host::Level& level, cons
   const std::array moments = {-1e6F, -0.03F, impact * 0.25F, impact * 0.75F, impact + 0.2F, flight.Duration};
   std::vector<glm::vec3> trace;
   std::size_t next = 0;
-  Play(rig, level, attempt, [&](const glm::vec3& position, float seconds) {
+  Play(rig, level, plan, [&](const glm::vec3& position, float seconds) {
     if (seconds > 0) {
       trace.push_back(position);
     }

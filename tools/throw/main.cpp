@@ -9,7 +9,7 @@
 #include "host/system/NativeFile.h"
 #include "host/system/SystemParts.h"
 #include "host/world/level/Level.h"
-#include "throw/Attempt.h"
+#include "throw/Flight.h"
 #include "throw/Rig.h"
 #include "throw/Sheet.h"
 
@@ -20,35 +20,32 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view Usage =
     "usage: throw LEVEL [--eject Z] [--angle DEGREES] [--yaw DEGREES] [--gas] [--left AMOUNT]\n"
     "             [--forward AMOUNT] [--from SECONDS] [--until SECONDS] [--jump SECONDS]\n"
-    "             [--sheet FILE.png | --sweep]";
+    "             [--sheet FILE.png]";
 
 struct Options {
   std::string Level;
-  stunt::Attempt Attempt;
+  stunt::FlightPlan Plan;
   std::string Sheet;
-  bool Sweep = false;
 };
 
 Options ReadOptions(const std::vector<std::string>& words) {
   Options options;
-  stunt::Attempt& attempt = options.Attempt;
+  stunt::FlightPlan& plan = options.Plan;
   const std::map<std::string, float*> numbers = {
-      {"--eject", &attempt.EjectAt},   {"--angle", &attempt.Angle},    {"--yaw", &attempt.Yaw},
-      {"--left", &attempt.Left},       {"--from", &attempt.SteerFrom}, {"--until", &attempt.SteerUntil},
-      {"--forward", &attempt.Forward},
+      {"--eject", &plan.EjectAt},   {"--angle", &plan.Angle},    {"--yaw", &plan.Yaw},
+      {"--left", &plan.Left},       {"--from", &plan.SteerFrom}, {"--until", &plan.SteerUntil},
+      {"--forward", &plan.Forward},
   };
   try {
     options.Level = words.at(0);
     for (std::size_t index = 1; index < words.size(); ++index) {
       const std::string& word = words[index];
       if (word == "--gas") {
-        attempt.Boost = false;
-      } else if (word == "--sweep") {
-        options.Sweep = true;
+        plan.Boost = false;
       } else if (word == "--sheet") {
         options.Sheet = words.at(++index);
       } else if (word == "--jump") {
-        attempt.JumpAt = std::stof(words.at(++index));
+        plan.JumpAt = std::stof(words.at(++index));
       } else {
         *numbers.at(word) = std::stof(words.at(++index));
       }
@@ -71,33 +68,6 @@ void Load(stunt::Rig& rig, const std::string& level) {
   }
 }
 
-/// Prints the score and the coins of the attempt for each angle and place of the level's eject zone.
-void Sweep(stunt::Rig& rig, const Options& options, const host::Level& level) {
-  constexpr float places = 4;
-  constexpr float angleStep = 3;
-  const host::EjectZone& zone = level.Eject;
-  const auto placeOf = [&](float column) {
-    return zone.From + (zone.To - zone.From) * column / (places - 1);
-  };
-  fmt::print("angle");
-  for (float column = 0; column < places; ++column) {
-    fmt::print("{:>13}", fmt::format("z={:.0f}", placeOf(column)));
-  }
-  stunt::Attempt attempt = options.Attempt;
-  for (attempt.Angle = zone.MinAngle; attempt.Angle <= zone.MaxAngle; attempt.Angle += angleStep) {
-    fmt::print("\n{:5.0f}", attempt.Angle);
-    for (float column = 0; column < places; ++column) {
-      attempt.EjectAt = placeOf(column);
-      Load(rig, options.Level);
-      const bool thrown = stunt::Play(rig, level, attempt).has_value();
-      fmt::print("{:>13}", thrown ? fmt::format("{:.0f}/{}{}", rig.Events->Total(), rig.Events->Wallet(),
-                                                rig.Events->Failed ? "!" : " ")
-                                  : "crash ");
-    }
-  }
-  fmt::print("\n");
-}
-
 void Describe(stunt::Rig& rig, const Options& options, const host::Level& level) {
   const auto loading = Clock::now();
   Load(rig, options.Level);
@@ -106,7 +76,7 @@ void Describe(stunt::Rig& rig, const Options& options, const host::Level& level)
   std::size_t told = 0;
   int ticks = 0;
   const auto playing = Clock::now();
-  const auto flight = stunt::Play(rig, level, options.Attempt, [&](const glm::vec3& position, float seconds) {
+  const auto flight = stunt::Play(rig, level, options.Plan, [&](const glm::vec3& position, float seconds) {
     ++ticks;
     for (const auto& scores = rig.Events->Scores; told < scores.size(); ++told) {
       if (scores[told].Type < host::score_type::YellowCoin) {
@@ -125,7 +95,7 @@ void Describe(stunt::Rig& rig, const Options& options, const host::Level& level)
              rig.Events->Total(), rig.Events->HitPoints, rig.Events->Wallet(),
              MillisecondsSince(playing) / ticks);
   if (!options.Sheet.empty()) {
-    stunt::SaveSheet(rig, options.Level, level, options.Attempt, *flight, options.Sheet);
+    stunt::SaveSheet(rig, options.Level, level, options.Plan, *flight, options.Sheet);
   }
 }
 
@@ -139,7 +109,7 @@ int main(int count, char** words) {
     stunt::Rig rig(system);
     Load(rig, options.Level);
     const host::Level level = host::ReadLevel(system.Files, options.Level);
-    (options.Sweep ? Sweep : Describe)(rig, options, level);
+    Describe(rig, options, level);
     return 0;
   } catch (const std::runtime_error& error) {
     fmt::print(stderr, "{}\n", error.what());

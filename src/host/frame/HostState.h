@@ -42,7 +42,7 @@ struct Host::State {
   std::optional<Window> Offscreen;
   std::optional<host::Painter> Painter;
 
-  TickClock Ticks{World::TicksPerSecond};
+  TickClock Ticks{TicksPerSecond};
   double SinceWatchPoll = 0;
   bool Ending = false;
   /// After a signal nobody may be there to close a message box.

@@ -2,20 +2,20 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstdint>
+
+#include "host/system/Parsing.h"
 
 namespace host {
 
 std::optional<Address> ParseAddress(std::string_view text, int defaultPort) {
   int port = defaultPort;
   if (const auto colon = text.rfind(':'); colon != std::string_view::npos && !text.ends_with(']')) {
-    std::uint16_t given = 0;
-    const auto [end, error] = std::from_chars(text.begin() + colon + 1, text.end(), given);
-    if (error != std::errc() || end != text.end()) {
+    const auto given = ParseNumber<std::uint16_t>(text.substr(colon + 1));
+    if (!given) {
       return std::nullopt;
     }
-    port = given;
+    port = *given;
     text = text.substr(0, colon);
   }
 

@@ -2,10 +2,9 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
-#include <cmath>
 #include <set>
 
+#include "host/system/Parsing.h"
 #include "platform/Log.h"
 
 namespace host {
@@ -13,17 +12,10 @@ namespace {
 
 constexpr int ListLength = 10;
 
-template <class Number>
-std::optional<Number> Parse(std::string_view text, auto... base) {
-  Number number{};
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number, base...);
-  return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
-}
-
 std::string PercentDecoded(std::string_view text) {
   std::string decoded;
   for (std::size_t at = 0; at < text.size(); ++at) {
-    const auto byte = text[at] == '%' ? Parse<unsigned char>(text.substr(at + 1, 2), 16) : std::nullopt;
+    const auto byte = text[at] == '%' ? ParseNumber<unsigned char>(text.substr(at + 1, 2), 16) : std::nullopt;
     decoded += byte ? static_cast<char>(*byte) : text[at];
     at += byte ? 2 : 0;
   }
@@ -43,7 +35,7 @@ std::map<std::string, std::string> ReadForm(std::string_view text) {
 }
 
 /// A text as a reply holds it; whatever could end it early is written as a decimal escape.
-std::string Quoted(std::string_view text) {
+std::string ReplyText(std::string_view text) {
   std::string quoted = "\"";
   for (const unsigned char c : text) {
     quoted +=
@@ -53,7 +45,7 @@ std::string Quoted(std::string_view text) {
 }
 
 std::optional<std::int64_t> UserIdOf(const std::string& text) {
-  const auto id = Parse<std::int32_t>(text);
+  const auto id = ParseNumber<std::int32_t>(text);
   return id && *id > 0 ? std::optional<std::int64_t>(*id) : std::nullopt;
 }
 
@@ -118,8 +110,8 @@ std::string LocalScoreService::GetUser(Form& form) {
 std::optional<std::string> LocalScoreService::AddScore(Form& form) {
   const std::string& stunt = form["Script"];
   const auto asker = UserIdOf(form["UserID"]);
-  const auto score = Parse<double>(form["Score"]);
-  if (stunt.empty() || !asker || !score || !std::isfinite(*score)) {
+  const auto score = ParseNumber<double>(form["Score"]);
+  if (stunt.empty() || !asker || !score) {
     return std::nullopt;
   }
   std::set<std::string> friends;
@@ -143,8 +135,8 @@ std::optional<std::string> LocalScoreService::AddScore(Form& form) {
     const bool isAsker = row[3] == "1";
     const auto entry = [&](int rank) {
       return fmt::format("{{ Place = {}, Name = {}, Score = {}, FacebookID = {}, LocalUser = {} }}, ", rank,
-                         row[0].empty() ? "nil" : Quoted(row[0]), row[1],
-                         facebookId.empty() ? "0" : Quoted(facebookId), isAsker);
+                         row[0].empty() ? "nil" : ReplyText(row[0]), row[1],
+                         facebookId.empty() ? "0" : ReplyText(facebookId), isAsker);
     };
     if (++place <= ListLength || isAsker) {
       everyone += entry(place);

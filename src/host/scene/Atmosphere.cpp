@@ -6,6 +6,7 @@
 
 #include "host/scene/Attributes.h"
 #include "host/scene/Palette.h"
+#include "host/scene/Placements.h"
 #include "host/system/Xml.h"
 
 namespace host {
@@ -24,9 +25,7 @@ Atmosphere ReadAtmosphere(const XmlFile& file, pugi::xml_node node, const Palett
   readColor("cloudcolor", base.CloudColor);
   if (!node.attribute("sun").empty()) {
     const glm::vec2 angles = glm::radians(ReadPair(file, node, "sun"));
-    const float bearing = angles.x, height = angles.y;
-    base.SunDirection = {std::sin(bearing) * std::cos(height), std::sin(height),
-                         std::cos(bearing) * std::cos(height)};
+    base.SunDirection = Direction(angles.x, angles.y);
   }
   base.HazeDistance = ReadPositive(file, node, "haze", base.HazeDistance);
   base.Clouds = ReadBetween(file, node, "clouds", base.Clouds, 0, 1);

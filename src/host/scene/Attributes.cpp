@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/scene/Placements.h"
 #include "host/system/Xml.h"
 
 namespace host {
@@ -87,12 +88,6 @@ std::size_t ReadChoice(const XmlFile& file, pugi::xml_node node, const char* att
     file.Fail(node, fmt::format(R"("{}" cannot be "{}")", attribute, value));
   }
   return static_cast<std::size_t>(found - choices.begin());
-}
-
-glm::mat4 RotationFromDegrees(const glm::vec3& degrees) {
-  const glm::vec3 angles = glm::radians(degrees);
-  const auto yawed = glm::rotate(glm::mat4(1), angles.y, {0, 1, 0});
-  return glm::rotate(glm::rotate(yawed, angles.x, {1, 0, 0}), angles.z, {0, 0, 1});
 }
 
 glm::mat4 ReadPlacement(const XmlFile& file, pugi::xml_node node) {

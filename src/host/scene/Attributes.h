@@ -42,8 +42,6 @@ inline constexpr int MostSeeds = 1000000;
 [[nodiscard]] std::size_t ReadChoice(const XmlFile& file, pugi::xml_node node, const char* attribute,
                                      std::initializer_list<std::string_view> choices);
 
-/// Turns about z (roll), then x (pitch), then y (yaw).
-[[nodiscard]] glm::mat4 RotationFromDegrees(const glm::vec3& degrees);
 /// "scale", then "rot", then "at".
 [[nodiscard]] glm::mat4 ReadPlacement(const XmlFile& file, pugi::xml_node node);
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "host/scene/Attributes.h"
+#include "host/scene/Placements.h"
 #include "host/scene/Scene.h"
 #include "host/scene/ShapeReader.h"
 #include "host/system/Xml.h"

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <glm/ext/matrix_transform.hpp>
 
+#include "host/scene/Placements.h"
 #include "host/scene/Scene.h"
 #include "host/scene/ShapeReader.h"
 #include "host/system/Xml.h"

@@ -1,12 +1,12 @@
 #include "host/scene/Palette.h"
 
 #include <fmt/core.h>
+#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
-#include <charconv>
-#include <cstdint>
 #include <utility>
 
+#include "host/system/Parsing.h"
 #include "host/system/Xml.h"
 
 namespace host {
@@ -25,46 +25,30 @@ constexpr std::pair<std::string_view, std::string_view> StandardColors[] = {
     {"sand", "#e3c388"},   {"rust", "#b1552b"},  {"glass", "#a5dcff55"}, {"lamp", "#fff4c2 glow"},
 };
 
-std::string_view TakeWord(std::string_view& text) {
-  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-  const auto word = text.substr(0, text.find(' '));
-  text.remove_prefix(word.size());
-  return word;
-}
-
-std::optional<Material> ParseHex(std::string_view digits) {
-  std::uint32_t value = 0;
-  const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value, 16);
-  const int length = static_cast<int>(digits.size());
-  if (error != std::errc() || end != digits.end() || (length != 3 && length != 6 && length != 8)) {
-    return std::nullopt;
-  }
-  const int bits = length == 3 ? 4 : 8;
-  const std::uint32_t full = (1U << bits) - 1;
-  Material material;
-  for (int channel = length * 4 / bits - 1; channel >= 0; --channel, value >>= bits) {
-    material.Color[channel] = static_cast<float>(value & full) / static_cast<float>(full);
-  }
-  return material;
+std::optional<Material> FromHex(std::string_view text) {
+  const auto color = ParseHexColor(text);
+  return color ? std::optional(Material{.Color = glm::make_vec4(color->data())}) : std::nullopt;
 }
 
 }  // namespace
 
 std::optional<Material> Palette::Parse(std::string_view text) const {
-  const auto name = TakeWord(text);
-  auto material = name.starts_with('#') ? ParseHex(name.substr(1)) : Find(name);
-  for (auto word = TakeWord(text); material && !word.empty(); word = TakeWord(text)) {
-    if (word == "glow") {
+  const auto words = Words(text);
+  if (words.empty()) {
+    return std::nullopt;
+  }
+  auto material = words.front().starts_with('#') ? FromHex(words.front()) : Find(words.front());
+  for (auto word = words.begin() + 1; material && word != words.end(); ++word) {
+    if (*word == "glow") {
       material->Glows = true;
       continue;
     }
-    float brightness = 0;
-    const auto [end, error] = std::from_chars(word.begin(), word.end(), brightness);
-    if (error != std::errc() || end != word.end() || !(brightness >= 0 && brightness <= MostBrightness)) {
+    const auto brightness = ParseNumber<float>(*word);
+    if (!brightness || *brightness < 0 || *brightness > MostBrightness) {
       return std::nullopt;
     }
     for (int channel = 0; channel < 3; ++channel) {
-      material->Color[channel] = std::min(material->Color[channel] * brightness, 1.0F);
+      material->Color[channel] = std::min(material->Color[channel] * *brightness, 1.0F);
     }
   }
   return material;

@@ -3,13 +3,13 @@
 #include <glm/trigonometric.hpp>
 
 #include <cmath>
-#include <numbers>
+
+#include "host/scene/Placements.h"
 
 namespace host {
 namespace {
 
 constexpr std::ptrdiff_t MostParticles = 1500;
-constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
 
 /// A unit vector whose angle to `direction` lies in `spread`.
 glm::vec3 PickWay(Dice& dice, const glm::vec3& direction, const glm::vec2& spread) {

@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "host/scene/Attributes.h"
 #include "host/scene/Dice.h"
+#include "host/scene/Placements.h"
 #include "host/scene/ShapeReader.h"
 #include "host/scene/geometry/Lettering.h"
 #include "host/scene/geometry/Solids.h"
@@ -21,7 +21,6 @@ namespace {
 constexpr int MostSides = 64;
 constexpr std::size_t MostPoints = 128;
 constexpr std::size_t MostLetters = 64;
-constexpr float Pi = std::numbers::pi_v<float>;
 
 /// The element being read, with shorthands for its attributes.
 struct Element {
@@ -176,7 +175,7 @@ Shape Torus(const Element& element) {
   const float radius = element.Length("radius"), tube = element.Length("tube");
   Outline profile;
   for (int side = 0; side < tubeSides; ++side) {
-    const float angle = 2 * Pi * static_cast<float>(side) / tubeSides;
+    const float angle = FullTurn * static_cast<float>(side) / tubeSides;
     profile.emplace_back(radius + tube * std::cos(angle), tube * std::sin(angle));
   }
   return Turned(element, profile, 16);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/scene/Placements.h"
+
 namespace host {
 namespace {
 
@@ -45,8 +47,6 @@ Bounds BoundsOf(const Shape& shape) {
   }
   return bounds;
 }
-
-bool IsMirrored(const glm::mat4& transform) { return glm::determinant(glm::mat3(transform)) < 0; }
 
 void TransformShape(Shape& shape, const glm::mat4& transform) {
   const bool mirrored = IsMirrored(transform);

@@ -40,8 +40,6 @@ struct Shape {
 using Shapes = std::vector<Shape>;
 
 [[nodiscard]] Bounds BoundsOf(const Shape& shape);
-/// Whether a transform swaps left and right.
-[[nodiscard]] bool IsMirrored(const glm::mat4& transform);
 
 /// Moves, turns, scales or mirrors a shape with its pieces.
 void TransformShape(Shape& shape, const glm::mat4& transform);

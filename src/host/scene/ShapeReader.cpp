@@ -9,6 +9,7 @@
 
 #include "host/scene/Attributes.h"
 #include "host/scene/Dice.h"
+#include "host/scene/Placements.h"
 #include "host/scene/Primitives.h"
 #include "host/system/Assets.h"
 #include "host/system/Names.h"
@@ -133,6 +134,10 @@ ShapeContext ShapeReader::Enter(const XmlFile& file, pugi::xml_node node, const 
       file.Fail(node, fmt::format("<{}> has no attribute \"{}\"", node.name(), attribute.name()));
     }
   }
+  return Inside(file, node, outer);
+}
+
+ShapeContext ShapeReader::Inside(const XmlFile& file, pugi::xml_node node, const ShapeContext& outer) {
   ShapeContext context = outer;
   context.Transform *= ReadPlacement(file, node);
   context.Surface = outer.Colors.Read(file, node, "color", outer.Surface);

@@ -58,6 +58,9 @@ class ShapeReader {
   /// any attribute but those, "only", "except" and `own`.
   [[nodiscard]] static ShapeContext Enter(const XmlFile& file, pugi::xml_node node, const ShapeContext& outer,
                                           std::initializer_list<std::string_view> own = {});
+  /// The same for an element that may have any other attributes.
+  [[nodiscard]] static ShapeContext Inside(const XmlFile& file, pugi::xml_node node,
+                                           const ShapeContext& outer);
 
  private:
   void Read(const XmlFile& file, pugi::xml_node node, const ShapeContext& context, Shapes& out);

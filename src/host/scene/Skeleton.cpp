@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "host/scene/Attributes.h"
+#include "host/scene/Placements.h"
 #include "host/system/Names.h"
 
 namespace host {

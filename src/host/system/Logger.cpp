@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
 #include "host/system/PlayerFiles.h"
+#include "host/system/Utf8.h"
 #include "platform/EntryPoints.h"
 
 namespace host {
@@ -19,15 +19,15 @@ constexpr std::string_view RichTextHeader =
     "\n";
 constexpr char LastRichTextColor = '3';
 
-bool IsColorCode(std::string_view text) {
-  return text.size() >= 2 && text[0] == '^' && text[1] >= '0' && text[1] <= '9';
+bool IsColorCode(const auto& text, std::size_t at) {
+  return at + 1 < text.size() && text[at] == '^' && text[at + 1] >= '0' && text[at + 1] <= '9';
 }
 
 /// Drops the colour codes, and the control characters with which a line from outside could steer a terminal.
 std::string PlainText(std::string_view line) {
   std::string text;
   for (std::size_t at = 0; at < line.size(); ++at) {
-    if (IsColorCode(line.substr(at))) {
+    if (IsColorCode(line, at)) {
       ++at;
     } else if (static_cast<unsigned char>(line[at]) >= ' ' || line[at] == '\n' || line[at] == '\t') {
       text += line[at];
@@ -36,33 +36,29 @@ std::string PlainText(std::string_view line) {
   return text;
 }
 
-/// The escape for the UTF-8 sequence at the front of `text`, which it removes.
-std::string TakeRichTextCharacter(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  const auto length = std::min<std::size_t>(std::countl_one(lead), text.size());
-  std::uint32_t code = lead & (0x7f >> length);
-  for (const char trail : text.substr(1, length - 1)) {
-    code = code << 6 | (trail & 0x3f);
+std::string RichTextOf(char32_t letter) {
+  if (letter >= ReplacementCharacter) {
+    return "?";
   }
-  text.remove_prefix(length);
-  return length == 2 || length == 3 ? fmt::format("\\u{}?", static_cast<std::int16_t>(code)) : "?";
+  if (letter >= 0x80) {
+    return fmt::format("\\u{}?", static_cast<std::int16_t>(letter));
+  }
+  if (letter == '\n') {
+    return "\\line ";
+  }
+  const bool special = letter == '\\' || letter == '{' || letter == '}';
+  return fmt::format("{}{}", special ? "\\" : "", static_cast<char>(letter));
 }
 
 std::string RichText(std::string_view line) {
   std::string text = "\\cf0 ";
-  while (!line.empty()) {
-    const char letter = line.front();
-    if (IsColorCode(line)) {
-      text += fmt::format("\\cf{} ", line[1] <= LastRichTextColor ? line[1] : '0');
-      line.remove_prefix(2);
-    } else if (letter & 0x80) {
-      text += TakeRichTextCharacter(line);
+  const std::u32string letters = DecodeUtf8(line);
+  for (std::size_t at = 0; at < letters.size(); ++at) {
+    if (IsColorCode(letters, at)) {
+      const auto digit = static_cast<char>(letters[++at]);
+      text += fmt::format("\\cf{} ", digit <= LastRichTextColor ? digit : '0');
     } else {
-      if (letter == '\\' || letter == '{' || letter == '}') {
-        text += '\\';
-      }
-      text += letter == '\n' ? std::string_view("\\line ") : line.substr(0, 1);
-      line.remove_prefix(1);
+      text += RichTextOf(letters[at]);
     }
   }
   return text + "\\par\n";

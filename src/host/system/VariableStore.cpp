@@ -2,10 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
-#include <cmath>
-
 #include "host/system/Names.h"
+#include "host/system/Parsing.h"
 #include "host/system/PlayerFiles.h"
 #include "host/system/SettingsText.h"
 #include "platform/Log.h"
@@ -25,11 +23,7 @@ std::string VariableStore::Get(std::string_view name) const {
 }
 
 double VariableStore::GetNumber(std::string_view name) const {
-  const std::string value = Get(name);
-  const auto text = Trimmed(value);
-  double number = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  return error == std::errc() && end == text.end() && std::isfinite(number) ? number : 0;
+  return ParseNumber<double>(Trimmed(Get(name))).value_or(0);
 }
 
 void VariableStore::Set(std::string_view name, std::string_view text) {

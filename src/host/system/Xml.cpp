@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <utility>
+
+#include "host/system/Parsing.h"
 
 namespace host {
 namespace {
@@ -86,18 +86,13 @@ bool XmlFile::Flag(pugi::xml_node node, const char* attribute, bool absent) cons
 }
 
 std::vector<float> XmlFile::Numbers(pugi::xml_node node, const char* attribute) const {
-  constexpr std::string_view separators = " ,\t\r\n";
-  const std::string_view text = node.attribute(attribute).value();
   std::vector<float> numbers;
-  for (auto start = text.find_first_not_of(separators); start != std::string_view::npos;) {
-    const auto word = text.substr(start, text.find_first_of(separators, start) - start);
-    float number = 0;
-    const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
-    if (error != std::errc() || end != word.end() || !std::isfinite(number)) {
+  for (const auto word : Words(node.attribute(attribute).value(), " ,\t\r\n")) {
+    const auto number = ParseNumber<float>(word);
+    if (!number) {
       Fail(node, fmt::format(R"("{}" in "{}" is no number)", word, attribute));
     }
-    numbers.push_back(number);
-    start = text.find_first_not_of(separators, start + word.size());
+    numbers.push_back(*number);
   }
   return numbers;
 }

@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "host/scene/ModelLibrary.h"
+#include "host/scene/Placements.h"
 #include "host/scene/Scene.h"
 #include "host/system/Assets.h"
 #include "host/system/Names.h"
 #include "host/system/Xml.h"
-#include "host/world/Placements.h"
 #include "host/world/SoundBoard.h"
 #include "host/world/garage/Preview.h"
 #include "host/world/run/Run.h"
@@ -99,7 +99,7 @@ struct World::State {
   Scene Picture;
   platform::Size ViewSize{1024, 576};
   double Scale = 1;
-  float Gravity = 500;
+  float Gravity = UsualGravity;
 };
 
 World::World(WorldServices services) : Self(std::make_unique<State>(std::move(services), *this)) {}

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "host/input/Controls.h"
+#include "host/world/Measures.h"
 #include "platform/Garage.h"
 #include "platform/Geometry.h"
 #include "platform/LevelSession.h"
@@ -41,8 +42,6 @@ class World final : public platform::LevelSession,
                     public platform::Physics,
                     public platform::Garage {
  public:
-  static constexpr int TicksPerSecond = 60;
-
   explicit World(WorldServices services);
   ~World() override;
 
@@ -53,7 +52,7 @@ class World final : public platform::LevelSession,
   void Update(double elapsedTime, double blend);
   /// What there is to draw since the last `Update`; null while no scene is loaded.
   [[nodiscard]] const Scene* Drawing();
-  /// The size of the picture in virtual UI units, for `Project` and the framing of cameras.
+  /// The size of the picture in virtual UI units, for `Project`.
   void SetViewSize(platform::Size size);
 
   [[nodiscard]] bool IsLoadPending() const;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "host/scene/Placements.h"
 #include "host/scene/ShapeReader.h"
 #include "host/scene/geometry/Solids.h"
 #include "host/system/Xml.h"

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "host/system/Utf8.h"
 #include "host/ui/DrawList.h"
 #include "host/ui/text/TextBlock.h"
-#include "host/ui/text/Utf8.h"
 #include "host/ui/tree/Node.h"
 #include "support/UiFixture.h"
 
@@ -261,7 +261,7 @@ TEST(Utf8, ReplacesEachByteOfAMalformedCharacter) {
       {"\xFFz", U"\uFFFDz"},
   };
   for (const auto& [bytes, letters] : cases) {
-    EXPECT_EQ(host::ui::DecodeUtf8(bytes), letters);
+    EXPECT_EQ(host::DecodeUtf8(bytes), letters);
   }
 }
 

@@ -10,7 +10,7 @@
 #include "host/scene/Skeleton.h"
 #include "host/world/level/Level.h"
 #include "support/SystemFixture.h"
-#include "throw/Attempt.h"
+#include "throw/Flight.h"
 #include "throw/Rig.h"
 
 namespace {
@@ -29,10 +29,10 @@ struct Course : testing::Test {
     return Rig.Load("Test");
   }
 
-  stunt::Flight Throw(std::string_view content, const stunt::Attempt& attempt = {.Angle = 20},
+  stunt::Flight Throw(std::string_view content, const stunt::FlightPlan& plan = {.Angle = 20},
                       float gravity = 500, const stunt::Observer& observe = {}) {
     EXPECT_TRUE(Load(content, gravity)) << Rig.Complaint;
-    return stunt::Play(Rig, host::ReadLevel(System.Files, "Test"), attempt, observe).value();
+    return stunt::Play(Rig, host::ReadLevel(System.Files, "Test"), plan, observe).value();
   }
 
   std::vector<int> Types() const {

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 
 #include "host/frame/Host.h"
+#include "host/system/Parsing.h"
 #include "host/ui/Ui.h"
 #include "playtest/pilot/Pilot.h"
 
@@ -22,13 +22,11 @@ int TakeIndex(std::string_view& value) {
   if (sign == std::string_view::npos || sign == 0) {
     return 0;
   }
-  int index = 0;
-  const auto [end, error] = std::from_chars(value.begin() + sign + 1, value.end(), index);
-  if (error != std::errc() || end != value.end()) {
-    return 0;
+  const auto index = host::ParseNumber<int>(value.substr(sign + 1));
+  if (index) {
+    value = value.substr(0, sign);
   }
-  value = value.substr(0, sign);
-  return index;
+  return index.value_or(0);
 }
 
 Items::const_iterator Find(const Items& items, std::string_view target, const Pilot& pilot) {

@@ -1,9 +1,6 @@
 #include "host/render/gl/Canvas.h"
 
-#include <SDL_image.h>
-
-#include <memory>
-#include <stdexcept>
+#include "host/ui/Surface.h"
 
 namespace host::gl {
 
@@ -15,17 +12,14 @@ Canvas::Canvas(int width, int height) : Width(width), Height(height) {
 }
 
 void Canvas::SavePng(const std::string& file) const {
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
-      SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 24, SDL_PIXELFORMAT_RGB24), &SDL_FreeSurface);
+  const ui::Surface picture(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 24, SDL_PIXELFORMAT_RGB24));
   glBindFramebuffer(GL_FRAMEBUFFER, Target.Id());
   // OpenGL's rows run upwards.
   for (int row = 0; picture && row < Height; ++row) {
     glReadPixels(0, Height - 1 - row, Width, 1, GL_RGB, GL_UNSIGNED_BYTE,
                  static_cast<char*>(picture->pixels) + row * picture->pitch);
   }
-  if (!picture || IMG_SavePNG(picture.get(), file.c_str()) != 0) {
-    throw std::runtime_error(SDL_GetError());
-  }
+  ui::SavePng(picture, file);
 }
 
 }  // namespace host::gl

@@ -10,6 +10,7 @@
 #include "host/render/scene/Uniforms.h"
 #include "host/scene/Attributes.h"
 #include "host/scene/Dice.h"
+#include "host/scene/Placements.h"
 #include "host/scene/geometry/Solids.h"
 
 namespace host {

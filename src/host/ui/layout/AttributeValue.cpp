@@ -3,24 +3,15 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdint>
 #include <optional>
+
+#include "host/system/Parsing.h"
 
 namespace host::ui {
 namespace {
 
 std::optional<double> ToNumber(std::string_view word) {
-  if (word.starts_with('+')) {
-    word.remove_prefix(1);
-  }
-  double number = 0;
-  const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
-  if (error != std::errc() || end != word.end() || !std::isfinite(number)) {
-    return std::nullopt;
-  }
-  return number;
+  return ParseNumber<double>(word.substr(word.starts_with('+') ? 1 : 0));
 }
 
 std::optional<double> ToFraction(std::string_view word, std::string_view start, std::string_view end) {
@@ -47,19 +38,6 @@ std::optional<Length> ToLength(std::string_view word) {
   return percent && units ? std::optional(Length{false, *percent / 100, *units}) : std::nullopt;
 }
 
-std::optional<platform::Color> FromHex(std::string_view digits) {
-  std::uint32_t bits = 0;
-  const auto [end, error] = std::from_chars(digits.begin(), digits.end(), bits, 16);
-  if (error != std::errc() || end != digits.end() || (digits.size() != 6 && digits.size() != 8)) {
-    return std::nullopt;
-  }
-  if (digits.size() == 6) {
-    bits = bits << 8 | 0xff;
-  }
-  const auto part = [bits](int shift) { return static_cast<float>(bits >> shift & 0xff) / 255; };
-  return platform::Color{part(24), part(16), part(8), part(0)};
-}
-
 }  // namespace
 
 void AttributeValue::Needs(std::string_view form) const {
@@ -67,12 +45,7 @@ void AttributeValue::Needs(std::string_view form) const {
 }
 
 std::vector<std::string_view> AttributeValue::TwoWords(std::string_view form) const {
-  const std::string_view text = Attribute.value();
-  std::vector<std::string_view> words;
-  for (auto start = text.find_first_not_of(' '); start != std::string_view::npos;) {
-    words.push_back(text.substr(start, text.find(' ', start) - start));
-    start = text.find_first_not_of(' ', start + words.back().size());
-  }
+  auto words = Words(Attribute.value());
   if (words.size() != 2) {
     Needs(form);
   }
@@ -133,8 +106,9 @@ std::pair<Length, Length> AttributeValue::Lengths() const {
 platform::Color AttributeValue::Color() const {
   const std::string_view text = Attribute.value();
   if (text.starts_with('#')) {
-    if (const auto color = FromHex(text.substr(1))) {
-      return *color;
+    if (const auto color = ParseHexColor(text)) {
+      const auto [red, green, blue, alpha] = *color;
+      return {red, green, blue, alpha};
     }
   } else if (const auto parts = File.Numbers(Element, Attribute.name()); parts.size() == 4) {
     return {parts[0], parts[1], parts[2], parts[3]};

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "host/system/Utf8.h"
 #include "host/ui/text/Fonts.h"
-#include "host/ui/text/Utf8.h"
 
 namespace host::ui {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "host/world/Placements.h"
+#include "host/scene/Placements.h"
 #include "host/world/level/Level.h"
 
 namespace host {

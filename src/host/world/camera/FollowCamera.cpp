@@ -5,16 +5,15 @@
 #include <glm/vec2.hpp>
 
 #include <algorithm>
-#include <numbers>
 
-#include "host/world/Placements.h"
+#include "host/scene/Placements.h"
+#include "host/world/Measures.h"
 #include "host/world/level/Level.h"
 #include "host/world/physics/Simulation.h"
 
 namespace host {
 namespace {
 
-constexpr float HalfTurn = std::numbers::pi_v<float>;
 constexpr float DrivingRate = 7;
 constexpr float FlightRate = 3.2F;
 constexpr float LandedRate = 1.6F;
@@ -27,9 +26,7 @@ constexpr float NearestDistance = 35;
 /// The turns and pitches, in degrees, from which it tries to see him, the likeliest first.
 constexpr glm::vec2 DodgeAngles[] = {{0, 50}, {0, 78}, {-70, 35}, {70, 35}, {-140, 45}, {140, 45}, {0, 3}};
 
-float YawOf(const glm::vec3& direction) { return std::atan2(direction.x, direction.z); }
-
-float Turn(float from, float to) { return std::remainder(to - from, 2 * HalfTurn); }
+float Turn(float from, float to) { return std::remainder(to - from, FullTurn); }
 
 }  // namespace
 
@@ -62,7 +59,7 @@ FollowCamera::Boom FollowCamera::BehindDriver(const Subject& subject) const {
 bool FollowCamera::Dodge(const glm::vec3& position, Boom& boom) const {
   const auto clearShare = [&](float yaw, float pitch) {
     const glm::vec3 camera = position + Up * boom.Lift - Direction(yaw, -pitch) * boom.Distance;
-    const auto hit = World.Cast(position, camera, Role::Prop);
+    const auto hit = Physics.Cast(position, camera, Role::Prop);
     return hit ? hit->Fraction : 1;
   };
   const float usualYaw = boom.Yaw;
@@ -101,7 +98,7 @@ View FollowCamera::Follow(const Subject& subject, DrivingView mode, float second
     return {subject.Eyes, subject.Eyes + subject.Heading * 100.F - Up * 6.F, Now.FieldOfView};
   }
   const glm::vec3 look = subject.Position + Up * Now.Lift;
-  const float yaw = Now.Yaw + (subject.LooksBack ? HalfTurn : 0);
+  const float yaw = Now.Yaw + (subject.LooksBack ? FullTurn / 2 : 0);
   return {look - Direction(yaw, -Now.Pitch) * Now.Distance, look, Now.FieldOfView};
 }
 

@@ -30,7 +30,7 @@ struct Subject {
 /// its angles and distance rather than its place, so it never falls behind.
 class FollowCamera {
  public:
-  FollowCamera(const Level& level, const Simulation& simulation) : Plan(level), World(simulation) {}
+  FollowCamera(const Level& level, const Simulation& simulation) : Plan(level), Physics(simulation) {}
 
   [[nodiscard]] View Follow(const Subject& subject, DrivingView mode, float seconds);
   /// The next frame takes its place at once.
@@ -52,7 +52,7 @@ class FollowCamera {
   bool Dodge(const glm::vec3& position, Boom& boom) const;
 
   const Level& Plan;
-  const Simulation& World;
+  const Simulation& Physics;
   Boom Now;
   bool Settled = false;
 };

@@ -19,9 +19,4 @@ inline View Mix(const View& from, const View& to, float share) {
           std::lerp(from.FieldOfView, to.FieldOfView, share)};
 }
 
-/// The unit vector `yaw` radians to the left of +z and `pitch` above the level.
-inline glm::vec3 Direction(float yaw, float pitch) {
-  return {std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch)};
-}
-
 }  // namespace host

@@ -7,9 +7,10 @@
 #include <utility>
 
 #include "host/scene/ModelLibrary.h"
+#include "host/scene/Placements.h"
 #include "host/scene/Scene.h"
 #include "host/system/Names.h"
-#include "host/world/Placements.h"
+#include "host/world/Measures.h"
 #include "platform/Variables.h"
 
 namespace host {
@@ -27,22 +28,22 @@ constexpr float BandShare = 0.37F;
 }  // namespace
 
 Workshop::Workshop(Level level, const StageServices& services)
-    : Layout(std::move(level)),
+    : Blueprint(std::move(level)),
       Services(services),
-      Scenery(BuildMesh(Layout.Scenery)),
+      Scenery(BuildMesh(Blueprint.Scenery)),
       CameraName(Folded(RoomTarget)) {
-  for (const Piece& piece : Layout.Pieces) {
+  for (const Piece& piece : Blueprint.Pieces) {
     PieceMeshes.push_back(BuildMesh(piece.Body));
   }
 }
 
 glm::mat4 Workshop::Spot(std::string_view target) const {
-  const auto spot = Layout.Matrices.find(Folded(target));
-  return spot != Layout.Matrices.end() ? spot->second : glm::mat4(1);
+  const auto spot = Blueprint.Matrices.find(Folded(target));
+  return spot != Blueprint.Matrices.end() ? spot->second : glm::mat4(1);
 }
 
 void Workshop::Trigger(std::string_view target) {
-  if (Layout.Cameras.contains(Folded(target))) {
+  if (Blueprint.Cameras.contains(Folded(target))) {
     CameraName = Folded(target);
   }
 }
@@ -52,8 +53,8 @@ void Workshop::PlayEffect(std::string_view effect, std::string_view target) {
 }
 
 View Workshop::WantedView() const {
-  const auto found = Layout.Cameras.find(CameraName);
-  const LevelCamera camera = found != Layout.Cameras.end() ? found->second : LevelCamera{{0, 40, -150}};
+  const auto found = Blueprint.Cameras.find(CameraName);
+  const LevelCamera camera = found != Blueprint.Cameras.end() ? found->second : LevelCamera{{0, 40, -150}};
   View view{camera.Position, camera.Look.value_or(glm::vec3(0)), camera.FieldOfView};
 
   if (CameraName == Folded(CarTarget) && OnShow.Showcase && OnShow.Car != nullptr) {
@@ -98,7 +99,7 @@ void Workshop::Draw(Scene& scene) const {
     OnShow.Driver->AddTo(scene, PlaceBones(pose, Spot(DriverTarget)));
   }
   for (std::size_t index = 0; index < PieceMeshes.size(); ++index) {
-    const Piece& piece = Layout.Pieces[index];
+    const Piece& piece = Blueprint.Pieces[index];
     scene.Instances.push_back({PieceMeshes[index], piece.Moves.After(Clock, piece.Frame)});
   }
   scene.Instances.push_back({Scenery});

@@ -35,7 +35,7 @@ class Workshop final : public Stage {
 
   Workshop(Level level, const StageServices& services);
 
-  [[nodiscard]] const Level& Plan() const override { return Layout; }
+  [[nodiscard]] const Level& Plan() const override { return Blueprint; }
   void Tick(const Controls& /*controls*/, float /*seconds*/) override {}
   void Update(float seconds, float blend, Scene& scene) override;
   void Draw(Scene& scene) const override;
@@ -50,7 +50,7 @@ class Workshop final : public Stage {
   [[nodiscard]] glm::mat4 Spot(std::string_view target) const;
   [[nodiscard]] View WantedView() const;
 
-  Level Layout;
+  Level Blueprint;
   StageServices Services;
   MeshPtr Scenery;
   /// One for each piece of the level.

@@ -12,6 +12,7 @@
 #include "host/scene/Atmosphere.h"
 #include "host/scene/Bounds.h"
 #include "host/scene/Shape.h"
+#include "host/world/Measures.h"
 #include "host/world/level/Piece.h"
 #include "host/world/level/Runway.h"
 
@@ -54,7 +55,7 @@ struct Level {
   /// A flight ends outside this box, which has no lid.
   Bounds Limits;
   /// The gravity that the level's flights are laid out for. The game sets the real one.
-  float Gravity = 500;
+  float Gravity = UsualGravity;
 
   /// Empty in a scene that is no stunt.
   Runway Track;

@@ -6,14 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "host/scene/Attributes.h"
+#include "host/scene/Placements.h"
 
 namespace host {
 namespace {
-
-constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
 
 float ShareOfPath(PathLoop loop, float periods) {
   switch (loop) {
@@ -56,16 +54,10 @@ glm::mat4 Motion::After(float seconds, const glm::mat4& frame) const {
   const glm::mat4 turn = RotationFromDegrees(Spin * spun + Swing * std::sin(periods * FullTurn));
 
   glm::mat4 axes = Unscaled(frame);
-  if (glm::determinant(frame) < 0) {
+  if (IsMirrored(frame)) {
     axes[0] = -axes[0];
   }
   return glm::translate(glm::mat4(1), glm::mat3(frame) * offset) * axes * turn * glm::inverse(axes);
-}
-
-glm::mat4 Unscaled(const glm::mat4& placement) {
-  const glm::vec3 forward = glm::normalize(glm::vec3(placement[2]));
-  const glm::vec3 side = glm::normalize(glm::cross(glm::vec3(placement[1]), forward));
-  return {glm::vec4(side, 0), glm::vec4(glm::cross(forward, side), 0), glm::vec4(forward, 0), placement[3]};
 }
 
 }  // namespace host

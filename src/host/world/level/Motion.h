@@ -27,7 +27,4 @@ struct Motion {
   [[nodiscard]] glm::mat4 After(float seconds, const glm::mat4& frame) const;
 };
 
-/// A placement without its scale or mirroring.
-[[nodiscard]] glm::mat4 Unscaled(const glm::mat4& placement);
-
 }  // namespace host

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "host/scene/Attributes.h"
+#include "host/scene/Placements.h"
 #include "host/scene/ShapeReader.h"
 #include "host/system/Xml.h"
 
@@ -50,7 +51,7 @@ std::optional<glm::vec3> ReadPush(const XmlFile& file, pugi::xml_node node, cons
   if (glm::length(push) == 0) {
     return std::nullopt;
   }
-  push.x *= glm::determinant(frame) < 0 ? -1.F : 1.F;
+  push.x *= IsMirrored(frame) ? -1.F : 1.F;
   return glm::mat3(Unscaled(frame)) * push;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "host/scene/Attributes.h"
+#include "host/scene/Placements.h"
 #include "host/system/Xml.h"
 
 namespace host {
@@ -65,7 +66,7 @@ std::vector<glm::mat4> ReadFlight(const XmlFile& file, pugi::xml_node node, glm:
     const glm::vec3 offset{way.x * share, (reach * slope - drop * share) * share, way.z * share};
     const float pitch = std::atan(slope - 2 * drop * share / reach);
     placements.push_back(glm::translate(glm::mat4(1), from + offset) *
-                         RotationFromDegrees(glm::degrees(glm::vec3(-pitch, std::atan2(way.x, way.z), 0))));
+                         RotationFromDegrees(glm::degrees(glm::vec3(-pitch, YawOf(way), 0))));
   }
   return placements;
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "host/scene/Bounds.h"
+#include "host/scene/Placements.h"
 #include "host/world/level/Runway.h"
 #include "host/world/physics/Bullet.h"
 
@@ -100,7 +101,7 @@ Collider Collider::Capsule(const glm::vec3& from, const glm::vec3& to, float rad
 
 Body::Body(Simulation& simulation, Collider collider, BodyTag tag, const Feel& feel, float mass,
            const glm::mat4& placement)
-    : World(simulation), Form(std::move(collider)), Tag(tag), FromOrigin(glm::inverse(Form.Placement())) {
+    : Physics(simulation), Form(std::move(collider)), Tag(tag), FromOrigin(glm::inverse(Form.Placement())) {
   btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &Form.Root());
   if (mass > 0) {
     Form.Root().calculateLocalInertia(mass, info.m_localInertia);
@@ -109,10 +110,10 @@ Body::Body(Simulation& simulation, Collider collider, BodyTag tag, const Feel& f
   info.m_friction = feel.Friction;
   info.m_restitution = feel.Bounciness;
   Native = std::make_unique<btRigidBody>(info);
-  World.Add(*Native, Tag);
+  Physics.Add(*Native, Tag);
 }
 
-Body::~Body() { World.Dynamics().removeRigidBody(Native.get()); }
+Body::~Body() { Physics.Dynamics().removeRigidBody(Native.get()); }
 
 glm::mat4 Body::Placement() const { return ToUnits(Native->getWorldTransform()) * FromOrigin; }
 
@@ -143,9 +144,9 @@ glm::vec3 Body::Spin() const { return ToUnits(Native->getAngularVelocity()) / Un
 void Body::SetSpin(const glm::vec3& spin) { Native->setAngularVelocity(ToMetres(spin) * UnitsPerMetre); }
 
 void Body::MakeKinematic() {
-  World.Dynamics().removeRigidBody(Native.get());
+  Physics.Dynamics().removeRigidBody(Native.get());
   Native->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
-  World.Add(*Native, Tag);
+  Physics.Add(*Native, Tag);
   Native->forceActivationState(DISABLE_DEACTIVATION);
 }
 
@@ -153,7 +154,7 @@ void Body::Sleep() {
   SetVelocity(glm::vec3(0));
   SetSpin(glm::vec3(0));
   Native->forceActivationState(ISLAND_SLEEPING);
-  World.Dynamics().updateSingleAabb(Native.get());
+  Physics.Dynamics().updateSingleAabb(Native.get());
 }
 
 bool Body::IsAwake() const { return Native->isActive(); }

@@ -72,7 +72,7 @@ class Body {
   [[nodiscard]] btRigidBody& Rigid() const { return *Native; }
 
  private:
-  Simulation& World;
+  Simulation& Physics;
   Collider Form;
   BodyTag Tag;
   glm::mat4 FromOrigin;

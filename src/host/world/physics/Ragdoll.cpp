@@ -5,6 +5,7 @@
 #include <glm/matrix.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "host/scene/Placements.h"
 #include "host/world/physics/Bullet.h"
 
 namespace host {
@@ -39,11 +40,11 @@ btVector3 JointAngles(const glm::vec3& degrees) {
 }  // namespace
 
 Ragdoll::Ragdoll(Simulation& simulation, const BoneMatrices& bones, const glm::vec3& velocity)
-    : World(simulation) {
+    : Physics(simulation) {
   for (std::size_t index = 0; index < BoneCount; ++index) {
     const Bone& bone = Skeleton[index];
     Limbs.push_back(std::make_unique<Body>(
-        World, Collider::Capsule(bone.From - bone.Joint, bone.To - bone.Joint, bone.Radius),
+        Physics, Collider::Capsule(bone.From - bone.Joint, bone.To - bone.Joint, bone.Radius),
         BodyTag{Role::Bone, static_cast<int>(index)}, Feel{.Friction = 1, .Bounciness = 1}, bone.Mass,
         Unscaled(bones[index])));
     btRigidBody& rigid = Limbs.back()->Rigid();
@@ -62,10 +63,10 @@ Ragdoll::Ragdoll(Simulation& simulation, const BoneMatrices& bones, const glm::v
 
 Ragdoll::~Ragdoll() {
   for (const auto& joint : Joints) {
-    World.Dynamics().removeConstraint(joint.get());
+    Physics.Dynamics().removeConstraint(joint.get());
   }
   if (Nail) {
-    World.Dynamics().removeConstraint(Nail.get());
+    Physics.Dynamics().removeConstraint(Nail.get());
   }
 }
 
@@ -85,7 +86,7 @@ void Ragdoll::Join(std::size_t index) {
     joint->setParam(BT_CONSTRAINT_STOP_ERP, 0.5F, axis);
     joint->enableMotor(FirstTurnAxis + axis, bone.MinAngles[axis] < bone.MaxAngles[axis]);
   }
-  World.Dynamics().addConstraint(joint.get());
+  Physics.Dynamics().addConstraint(joint.get());
   Joints.push_back(std::move(joint));
 }
 
@@ -134,7 +135,7 @@ void Ragdoll::Tumble(const glm::vec3& spin) {
   }
 }
 
-void Ragdoll::Strike(const Pose& pose, float strength) {
+void Ragdoll::StrikePose(const Pose& pose, float strength) {
   for (std::size_t index = 1; index < BoneCount; ++index) {
     const Bone& bone = Skeleton[index];
     auto& joint = *Joints[index - 1];
@@ -151,7 +152,7 @@ void Ragdoll::Strike(const Pose& pose, float strength) {
 void Ragdoll::Pin(std::size_t bone, const glm::vec3& point) {
   if (!Nail) {
     Nail = std::make_unique<btPoint2PointConstraint>(Limbs[bone]->Rigid(), btVector3(0, 0, 0));
-    World.Dynamics().addConstraint(Nail.get());
+    Physics.Dynamics().addConstraint(Nail.get());
   }
   Nail->setPivotB(ToMetres(point));
 }

@@ -31,16 +31,16 @@ class Ragdoll {
   /// Adds a turn of the whole body, in radians a second.
   void Tumble(const glm::vec3& spin);
   /// Has the joints strive for a pose; a `strength` of 0 leaves them limp and 1 is lively.
-  void Strike(const Pose& pose, float strength);
+  void StrikePose(const Pose& pose, float strength);
 
   /// Hangs the driver by a bone from a point, which later calls move.
   void Pin(std::size_t bone, const glm::vec3& point);
   [[nodiscard]] glm::vec3 CenterOf(std::size_t bone) const { return Limbs[bone]->Center(); }
 
  private:
-  void Join(std::size_t bone);
+  void Join(std::size_t index);
 
-  Simulation& World;
+  Simulation& Physics;
   std::vector<std::unique_ptr<Body>> Limbs;
   /// For each bone but the root.
   std::vector<std::unique_ptr<btGeneric6DofSpring2Constraint>> Joints;

@@ -7,7 +7,8 @@
 #include <array>
 #include <cmath>
 
-#include "host/world/Placements.h"
+#include "host/scene/Placements.h"
+#include "host/world/Measures.h"
 #include "host/world/level/Runway.h"
 #include "host/world/physics/Bullet.h"
 
@@ -31,7 +32,7 @@ constexpr float Droop = 5;
 constexpr float Stiffness = 520;
 constexpr float Damping = 38;
 /// The gravity under which the springs are at rest.
-constexpr float Preload = 500;
+constexpr float Preload = UsualGravity;
 /// Pulls a fast car down over a crest.
 constexpr float MaxSuction = 900;
 
@@ -86,7 +87,7 @@ float Accelerate(const Controls& controls, float speed, float seconds) {
 
 Vehicle::Vehicle(Simulation& simulation, const Runway& runway, const Bounds& chassis,
                  const glm::mat4& placement)
-    : World(simulation),
+    : Physics(simulation),
       Track(runway),
       Chassis(simulation, ChassisCollider(chassis), {Role::Car}, {.Friction = 0.6F, .Bounciness = 0.5F}, Mass,
               placement) {
@@ -126,8 +127,8 @@ float Vehicle::ApplySprings(const glm::mat4& placement, float seconds) {
   Ground = Footing::Air;
   Compression = 0;
   for (const glm::vec3& ray : WheelRays) {
-    const glm::vec3 from = placement * glm::vec4(ray, 1);
-    const auto hit = World.Cast(from, from - up * (RayHeight + Droop), Role::Road);
+    const glm::vec3 from = Moved(placement, ray);
+    const auto hit = Physics.Cast(from, from - up * (RayHeight + Droop), Role::Road);
     if (!hit || glm::dot(hit->Normal, up) < 0.5F) {
       continue;
     }

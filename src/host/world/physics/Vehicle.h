@@ -48,7 +48,7 @@ class Vehicle {
   void SteadyInAir(const glm::mat4& placement, float seconds);
   void KeepBetweenRails();
 
-  Simulation& World;
+  Simulation& Physics;
   const Runway& Track;
   Body Chassis;
   Footing Ground = Footing::Runway;

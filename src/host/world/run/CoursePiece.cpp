@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "host/scene/ModelLibrary.h"
+#include "host/scene/Placements.h"
 #include "host/scene/Scene.h"
-#include "host/world/Placements.h"
 #include "host/world/level/Coin.h"
 #include "host/world/level/Level.h"
 

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "host/world/Placements.h"
+#include "host/scene/Placements.h"
+#include "host/world/Measures.h"
 #include "host/world/camera/Director.h"
 #include "host/world/run/Course.h"
 #include "host/world/run/RunCar.h"
@@ -21,7 +22,7 @@ constexpr float CarRadius = 12;
 constexpr int RepeatTicks = 20;
 constexpr int ClatterTicks = 25;
 constexpr float ClatterJolt = 40;
-constexpr int MaxFlightTicks = 55 * 60;
+constexpr int MaxFlightTicks = 55 * TicksPerSecond;
 constexpr float ConfettiPoints = 1000;
 constexpr float SemitoneRatio = 1.0595F;
 constexpr int LongestCoinScale = 12;

@@ -1,47 +1,44 @@
 #include "host/world/run/Run.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 #include "host/scene/ModelLibrary.h"
 #include "host/scene/Scene.h"
+#include "host/system/Parsing.h"
+#include "host/world/Measures.h"
 #include "platform/EntryPoints.h"
 #include "platform/Variables.h"
 
 namespace host {
 namespace {
 
-constexpr int CountdownTicks = 180;
 constexpr int TicksPerGoalText = 210;
 /// Small enough steps that a driver at full speed meets the thinnest wall.
 constexpr int StepsPerTick = 4;
-constexpr float UsualPace = 0.7F;
 constexpr int DrivingViews = 3;
 
 /// "_C2" is outfit 1.
 int OutfitOf(std::string_view skin) {
-  int number = 1;
   skin.remove_prefix(std::min<std::size_t>(skin.size(), 2));
-  std::from_chars(skin.begin(), skin.end(), number);
-  return std::max(number, 1) - 1;
+  return std::max(ParseNumber<int>(skin).value_or(1), 1) - 1;
 }
 
 }  // namespace
 
 Run::Run(Level level, const platform::GameData& setup, DrivingView& view, const StageServices& services)
-    : Layout(std::move(level)),
+    : Blueprint(std::move(level)),
       Services(services),
       ChosenView(view),
-      Effects(Layout, services.Models, services.Sounds),
-      Ground(Layout, World, services),
-      Car(std::make_shared<RunCar>(setup.Car, services.Models.GetCar(setup.Car, setup.Skin), Layout, World,
-                                   Effects, services)),
+      Effects(Blueprint, services.Models, services.Sounds),
+      Ground(Blueprint, Physics, services),
+      Car(std::make_shared<RunCar>(setup.Car, services.Models.GetCar(setup.Car, setup.Skin), Blueprint,
+                                   Physics, Effects, services)),
       Driver(std::make_shared<RunDriver>(
-          services.Models.GetDriver(setup.Character, OutfitOf(setup.CharacterSkin)), *Car, Layout, World,
+          services.Models.GetDriver(setup.Character, OutfitOf(setup.CharacterSkin)), *Car, Blueprint, Physics,
           Effects, services)),
-      Rules(Layout, Ground, Car, *Driver, Effects, services),
-      Cameras(Layout, World) {
+      Rules(Blueprint, Ground, Car, *Driver, Effects, services),
+      Cameras(Blueprint, Physics) {
   Car->Board(Driver);
   Cameras.SetMode(ChosenView);
 }
@@ -103,7 +100,7 @@ void Run::Simulate(const Controls& controls, float seconds, float step) {
   for (int part = 0; part < StepsPerTick; ++part) {
     Ground.Advance(seconds / StepsPerTick);
     Car->Drive(step / StepsPerTick);
-    World.Step(step / StepsPerTick, Contacts);
+    Physics.Step(step / StepsPerTick, Contacts);
   }
   Effects.MoveListener(IsDriverOut() ? Driver->Position() : glm::vec3(Car->Placement()[3]));
   Car->EndTick(Contacts, step);
@@ -119,7 +116,7 @@ void Run::Update(float seconds, float blend, Scene& scene) {
   Car->Update(shown, blend);
   Driver->Update(blend, Services.Variables.GetNumber("IntPause") != 0);
 
-  if (Car->TakeJump()) {
+  if (Car->TakeRelocation()) {
     Cameras.CutOwnCamera();
   }
   const glm::mat4 car = Car->ShownPlacement();

@@ -22,7 +22,7 @@ class Run final : public Stage {
   /// `view` is the player's choice, which outlasts the run. Throws `DataError`.
   Run(Level level, const platform::GameData& setup, DrivingView& view, const StageServices& services);
 
-  [[nodiscard]] const Level& Plan() const override { return Layout; }
+  [[nodiscard]] const Level& Plan() const override { return Blueprint; }
   void Tick(const Controls& controls, float seconds) override;
   void Update(float seconds, float blend, Scene& scene) override;
   void Draw(Scene& scene) const override;
@@ -31,7 +31,7 @@ class Run final : public Stage {
   /// Hands the game the objects that it has a hand in.
   void Introduce() { Ground.Introduce(); }
   void FinishStart();
-  void SetGravity(float magnitude) { World.SetGravity(magnitude); }
+  void SetGravity(float magnitude) { Physics.SetGravity(magnitude); }
   void FollowPlayer() { Cameras.Release(false); }
 
   [[nodiscard]] bool HasStarted() const { return Started; }
@@ -42,10 +42,10 @@ class Run final : public Stage {
   void Report();
   void Simulate(const Controls& controls, float seconds, float step);
 
-  Level Layout;
+  Level Blueprint;
   StageServices Services;
   DrivingView& ChosenView;
-  Simulation World;
+  Simulation Physics;
   Show Effects;
   Course Ground;
   std::shared_ptr<RunCar> Car;

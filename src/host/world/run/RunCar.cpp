@@ -6,8 +6,9 @@
 #include <algorithm>
 
 #include "host/scene/CarModel.h"
+#include "host/scene/Placements.h"
 #include "host/scene/Scene.h"
-#include "host/world/Placements.h"
+#include "host/world/Measures.h"
 #include "host/world/level/Level.h"
 #include "host/world/run/Show.h"
 #include "platform/EntryPoints.h"
@@ -73,7 +74,7 @@ void RunCar::Put(const glm::mat4& placement, float speed) {
   }
   Now = Before = placement;
   Astray = 0;
-  Jumped = true;
+  Relocated = true;
 }
 
 void RunCar::Respawn() {

@@ -56,7 +56,7 @@ class RunCar final : public platform::CarObject, public std::enable_shared_from_
   [[nodiscard]] bool IsOnGround() const { return Chassis.StandsOn() != Footing::Air; }
   [[nodiscard]] int Respawns() const { return RespawnCount; }
   /// True once after each time that it was put somewhere else.
-  [[nodiscard]] bool TakeJump() { return std::exchange(Jumped, false); }
+  [[nodiscard]] bool TakeRelocation() { return std::exchange(Relocated, false); }
 
  private:
   void Put(const glm::mat4& placement, float speed);
@@ -90,7 +90,7 @@ class RunCar final : public platform::CarObject, public std::enable_shared_from_
   int QuietTicks = 0;
   bool Obeys = true;
   bool Abandoned = false;
-  bool Jumped = false;
+  bool Relocated = false;
 };
 
 }  // namespace host

@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "host/scene/DriverModel.h"
+#include "host/scene/Placements.h"
 #include "host/scene/Scene.h"
-#include "host/world/Placements.h"
-#include "host/world/camera/View.h"
+#include "host/world/Measures.h"
 #include "host/world/level/Level.h"
 #include "host/world/run/CoursePiece.h"
 #include "host/world/run/FlightPose.h"
@@ -21,40 +21,18 @@ namespace host {
 namespace {
 
 constexpr std::size_t HeadBone = 2;
-constexpr float UsualGravity = 500;
 /// A car slower than this throws the way it points, a faster one the way it goes.
 constexpr float CoastingSpeed = 60;
 constexpr float MaxElevation = 1.4F;
 /// In radians a second.
 constexpr float Somersault = 3.2F;
 
-/// Steering is an acceleration that lasts for that many game seconds in all.
-constexpr float SteeringPush = 140;
-constexpr float SteeringSeconds = 2.2F;
-constexpr float SteeringRate = 14;
-constexpr float HeldKey = 0.5F;
 /// Under the usual gravity. Under another, a jump is scaled so that it rises as high.
 constexpr float JumpSpeed = 190;
 constexpr float JumpPushAhead = 20;
 /// The key that threw him may still be bouncing.
 constexpr int TicksBeforeJump = 6;
 
-/// A bone's change of speed within a tick: below the first it is no hit, at the second the hardest.
-constexpr float SoftJolt = 110;
-constexpr float HardJolt = 700;
-constexpr double HardestHit = 1000000;
-/// Worth one point.
-constexpr float LightestHit = 1.F / 40;
-constexpr int RecoveryTicks = 20;
-
-constexpr float RestSpeed = 28;
-constexpr int TakeOffTicks = 4;
-constexpr int StirTicks = 30;
-constexpr int Medals = 3;
-constexpr int TouchMemoryTicks = 12;
-/// Rates at which a slide dies away on top of plain friction, which does little under low gravity.
-constexpr float SlideDamping = 0.7F;
-constexpr float LowGravitySlideDamping = 3;
 constexpr float SwallowRate = 9;
 
 }  // namespace
@@ -64,7 +42,7 @@ RunDriver::RunDriver(const DriverModel& model, RunCar& car, const Level& level, 
     : Model(model),
       Car(car),
       Plan(level),
-      World(simulation),
+      Physics(simulation),
       Effects(show),
       Services(services),
       Wind(services.Sounds.Loop("Audio/Wind.wav")) {}
@@ -80,7 +58,7 @@ glm::vec3 RunDriver::ThrowVelocity(float degrees) const {
   const glm::vec3 way = coasts ? glm::normalize(velocity) : nose;
   const float speed = coasts ? glm::length(velocity) : std::max(glm::dot(velocity, nose), 0.F);
   const float elevation = std::asin(std::clamp(way.y, -1.F, 1.F)) + glm::radians(degrees);
-  return Direction(std::atan2(way.x, way.z), std::min(elevation, MaxElevation)) * (speed + LaunchPush);
+  return Direction(YawOf(way), std::min(elevation, MaxElevation)) * (speed + LaunchPush);
 }
 
 void RunDriver::Launch(double degrees) {
@@ -89,8 +67,8 @@ void RunDriver::Launch(double degrees) {
     return;
   }
   const glm::vec3 velocity = ThrowVelocity(static_cast<float>(degrees));
-  Forward = Direction(std::atan2(velocity.x, velocity.z), 0);
-  Doll = std::make_unique<Ragdoll>(World, PlaceBones(SeatedPose(), Unscaled(Car.Placement() * Car.Seat())),
+  Forward = Direction(YawOf(velocity), 0);
+  Doll = std::make_unique<Ragdoll>(Physics, PlaceBones(SeatedPose(), Unscaled(Car.Placement() * Car.Seat())),
                                    velocity);
   Doll->Tumble(glm::cross(Up, Forward) * Somersault + Forward * 0.5F);
   Now = Before = Doll->Bones();
@@ -114,18 +92,14 @@ platform::Matrix RunDriver::BoneMatrix(std::string_view bone) const {
 void RunDriver::PlaySound(std::string_view pattern) { Services.Sounds.Play("Audio/" + std::string(pattern)); }
 
 void RunDriver::BeginTick(const Controls& controls, bool jump, float seconds, float step) {
-  const glm::vec3 keys{controls.DriverLeft, 0, -controls.DriverForward};
-  for (const int axis : {0, 2}) {
-    StaleKeys[axis] = !Thrown || keys[axis] * StaleKeys[axis] > 0 ? keys[axis] : 0;
-    StaleKeys[axis] *= std::abs(StaleKeys[axis]) > HeldKey ? 1 : 0;
-  }
+  Steering.ReadKeys(controls, Thrown);
   if (!Thrown) {
     return;
   }
   ++FlightTicks;
   Before = Now;
   PositionBefore = PositionNow;
-  ApplySteering(Killed || !IsFree() ? glm::vec3(0) : keys - StaleKeys, seconds, step);
+  Push(Steering.Spend(!Killed && IsFree(), Forward, seconds, step));
   if (!Doll) {
     return;
   }
@@ -134,20 +108,13 @@ void RunDriver::BeginTick(const Controls& controls, bool jump, float seconds, fl
   } else if (jump && !Killed && Jumps > 0 && FlightTicks > TicksBeforeJump) {
     Jump();
   }
-  Doll->Strike(FlightPose(static_cast<float>(FlightTicks) / 60), Landed || Killed ? 0 : 1);
+  Doll->StrikePose(FlightPose(static_cast<float>(FlightTicks) / TicksPerSecond), Landed || Killed ? 0 : 1);
   Approach = Doll->Velocity();
-}
-
-void RunDriver::ApplySteering(glm::vec3 asked, float seconds, float step) {
-  asked *= SteeringLeft > 0 ? 1 / std::max(glm::length(asked), 1.F) : 0;
-  Steering = glm::mix(Steering, asked, Ease(SteeringRate, seconds));
-  SteeringLeft = std::max(SteeringLeft - glm::length(asked) * seconds / SteeringSeconds, 0.F);
-  Push((glm::cross(Up, Forward) * asked.x - Forward * asked.z) * SteeringPush * step);
 }
 
 void RunDriver::Jump() {
   --Jumps;
-  const float scale = std::sqrt(std::max(World.Gravity(), 1.F) / UsualGravity);
+  const float scale = std::sqrt(std::max(Physics.Gravity(), 1.F) / UsualGravity);
   const glm::vec3 velocity = Doll->Velocity();
   Fling(glm::vec3(velocity.x, std::max(velocity.y, 0.F) + JumpSpeed * scale, velocity.z) +
         Forward * JumpPushAhead * scale);
@@ -184,59 +151,28 @@ void RunDriver::Shrink(float seconds) {
 }
 
 std::vector<BodyHit> RunDriver::TakeHits(std::span<const Contact> contacts) {
-  std::array<float, BoneCount> jolts{};
-  const Contact* hardest = nullptr;
-  for (const Contact& contact : contacts) {
-    const auto bone = static_cast<std::size_t>(contact.First.Index);
-    if (contact.First.Is == Role::Bone && FlightTicks >= Recovered[bone]) {
-      jolts[bone] += contact.Jolt;
-      hardest = hardest == nullptr || contact.Jolt > hardest->Jolt ? &contact : hardest;
-    }
-  }
-
-  // Once he hangs from something, being dragged along by it is no knock.
-  const float hardness = Held && FlightTicks > Held->Since + RecoveryTicks ? LightestHit : 1;
-  std::vector<BodyHit> hits;
-  float worst = 0;
-  for (std::size_t bone = 0; bone < BoneCount; ++bone) {
-    const float force = std::clamp((jolts[bone] - SoftJolt) / (HardJolt - SoftJolt), LightestHit, hardness);
-    if (force > LightestHit || (jolts[bone] > 0 && LightHitsWanted > 0)) {
-      LightHitsWanted = std::max(LightHitsWanted - 1, 0);
-      Recovered[bone] = FlightTicks + RecoveryTicks;
-      hits.push_back({Skeleton[bone].Name, force * HardestHit});
-      worst = std::max(worst, force);
-    }
-  }
+  auto [hits, hardest, worst, hurts] =
+      Blows.Take(contacts, FlightTicks, Held ? std::optional(Held->Since) : std::nullopt);
   if (!hits.empty()) {
-    Landed = Landed || worst > LightestHit;
+    Landed = Landed || hurts;
     Services.Sounds.Play("Audio/Thump*.wav", 0.35F + 0.65F * worst, 1.15F - 0.25F * worst);
     Effects.Emit(fx::Dust, {hardest->Position, hardest->Normal, Velocity() * 0.25F, 0.6F + worst});
     if (worst > 0.7F) {
       Effects.Emit(fx::Sparks, {hardest->Position, hardest->Normal});
     }
   }
-  return Killed ? std::vector<BodyHit>() : hits;
+  return Killed ? std::vector<BodyHit>() : std::move(hits);
 }
 
 void RunDriver::Settle(std::span<const Contact> contacts, float seconds, float step) {
-  for (const Contact& contact : contacts) {
-    if (contact.First.Is == Role::Bone && FlightTicks > ClearUntil) {
-      const bool loose = contact.Second.Is == Role::Prop;
-      LastTouch = FlightTicks;
-      GroundVelocity = loose ? glm::vec3(0) : contact.SecondVelocity;
-      GroundFriction = loose || contact.Normal.y < 0.5F ? 0 : contact.SecondFriction / Feel().Friction;
-    }
+  Rest.NoteTouches(contacts, FlightTicks);
+  const glm::vec3 velocity = Velocity();
+  if (const auto braking = Rest.Braking(velocity, Physics.Gravity(), step)) {
+    Push(*braking);
   }
-  const bool touches = FlightTicks - LastTouch < TouchMemoryTicks;
-  const glm::vec3 slide = Velocity() - GroundVelocity;
-  if (touches) {
-    const float weight = std::min(World.Gravity() / UsualGravity, 1.F);
-    const float damping = std::lerp(LowGravitySlideDamping, SlideDamping, weight) * GroundFriction;
-    Push(-slide * Ease(damping, step));
+  if (Rest.RunTimer(velocity, Held.has_value(), seconds)) {
+    Landed = true;
   }
-  const bool still = FlightTicks > StirredUntil && (Held || (touches && glm::length(slide) < RestSpeed));
-  Stillness = still ? std::min(Stillness + seconds, 1.F) : 0;
-  Landed = Landed || still;
 }
 
 void RunDriver::Push(const glm::vec3& change) {
@@ -250,15 +186,13 @@ void RunDriver::Fling(const glm::vec3& velocity) {
     Doll->Throw(velocity);
     Doll->Tumble(glm::cross(Up, Forward) * Somersault * 1.6F);
     Landed = false;
-    LastTouch = FlightTicks - TouchMemoryTicks;
-    ClearUntil = FlightTicks + TakeOffTicks;
+    Rest.TakeOff(FlightTicks);
   }
 }
 
 void RunDriver::Stir() {
-  Stillness = 0;
-  StirredUntil = FlightTicks + StirTicks;
-  LightHitsWanted = Medals - 1;
+  Rest.Stir(FlightTicks);
+  Blows.CountLightOnes();
 }
 
 void RunDriver::Stick(const CoursePiece& piece, std::size_t bone) {

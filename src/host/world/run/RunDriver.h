@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -9,6 +8,9 @@
 #include "host/world/SoundBoard.h"
 #include "host/world/Stage.h"
 #include "host/world/physics/Ragdoll.h"
+#include "host/world/run/AirSteering.h"
+#include "host/world/run/Knocks.h"
+#include "host/world/run/Settling.h"
 #include "platform/Cars.h"
 
 namespace host {
@@ -17,12 +19,6 @@ class CoursePiece;
 class RunCar;
 class Show;
 struct DriverModel;
-
-struct BodyHit {
-  std::string_view Bone;
-  /// As `RunEvents::CharacterDamage` wants it.
-  double Value;
-};
 
 /// The player's driver in a run: at the wheel, then a ragdoll that steers, jumps and comes to rest.
 class RunDriver final : public platform::DriverObject {
@@ -39,9 +35,9 @@ class RunDriver final : public platform::DriverObject {
   [[nodiscard]] platform::Matrix BoneMatrix(std::string_view bone) const override;
   [[nodiscard]] int ExtraJumps() const override { return Jumps; }
   void SetExtraJumps(int count) override { Jumps = count; }
-  [[nodiscard]] double SteerAmount() const override { return SteeringLeft; }
-  [[nodiscard]] platform::Vector Steer() const override { return Steering; }
-  [[nodiscard]] double StopTimer() const override { return Stillness; }
+  [[nodiscard]] double SteerAmount() const override { return Steering.Remaining(); }
+  [[nodiscard]] platform::Vector Steer() const override { return Steering.Direction(); }
+  [[nodiscard]] double StopTimer() const override { return Rest.Timer(); }
   void PlaySound(std::string_view pattern) override;
 
   /// `seconds` is the tick's game time and `step` the simulation's.
@@ -70,8 +66,7 @@ class RunDriver final : public platform::DriverObject {
   void Fling(const glm::vec3& velocity);
   void Stick(const CoursePiece& piece, std::size_t bone);
   void Swallow(const CoursePiece& piece);
-  /// He has scored: the stop timer starts over, and his next few knocks are reported however light, since
-  /// the HUD awards only one medal for each event.
+  /// He has scored: the stop timer starts over, and his next few knocks are reported however light.
   void Stir();
 
  private:
@@ -86,7 +81,6 @@ class RunDriver final : public platform::DriverObject {
   [[nodiscard]] glm::vec3 ThrowVelocity(float degrees) const;
   [[nodiscard]] BoneMatrices SeatedAt(const glm::mat4& car) const;
   [[nodiscard]] bool IsFree() const { return Doll && !Held; }
-  void ApplySteering(glm::vec3 asked, float seconds, float step);
   void Jump();
   void Shrink(float seconds);
   [[nodiscard]] std::vector<BodyHit> TakeHits(std::span<const Contact> contacts);
@@ -95,7 +89,7 @@ class RunDriver final : public platform::DriverObject {
   const DriverModel& Model;
   RunCar& Car;
   const Level& Plan;
-  Simulation& World;
+  Simulation& Physics;
   Show& Effects;
   StageServices Services;
   SoundLoop Wind;
@@ -111,22 +105,10 @@ class RunDriver final : public platform::DriverObject {
   glm::vec3 Shown{0};
   glm::vec3 Approach{0};
   glm::vec3 Forward{0, 0, 1};
-  glm::vec3 Steering{0};
-  /// The gas key is also a driver key, so one that has been held since the car does not steer him.
-  glm::vec3 StaleKeys{0};
-  /// Of what he last touched.
-  glm::vec3 GroundVelocity{0};
-  float GroundFriction = 0;
-  float SteeringLeft = 1;
-  float Stillness = 0;
-  /// The tick of the flight from which each bone can be hit again.
-  std::array<int, BoneCount> Recovered{};
+  AirSteering Steering;
+  Knocks Blows;
+  Settling Rest;
   int FlightTicks = 0;
-  int LastTouch = -1000;
-  /// Until this tick, what he has been flung off does not brake him.
-  int ClearUntil = 0;
-  int StirredUntil = 0;
-  int LightHitsWanted = 0;
   int Jumps = 1;
   bool Thrown = false;
   bool Landed = false;

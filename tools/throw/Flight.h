@@ -14,7 +14,7 @@ namespace stunt {
 class Rig;
 
 /// One way to play a stunt. Places are in the level's own space and times in seconds after the throw.
-struct Attempt {
+struct FlightPlan {
   bool Boost = true;
   /// Along the runway, whose lip is at 0.
   float EjectAt = -60;
@@ -45,7 +45,7 @@ using Observer = std::function<void(const glm::vec3& position, float seconds)>;
 
 /// Plays the stunt that the rig has loaded, from its countdown to its end. Nothing if the car never gets to
 /// the place of the throw.
-std::optional<Flight> Play(Rig& rig, const host::Level& level, const Attempt& attempt,
+std::optional<Flight> Play(Rig& rig, const host::Level& level, const FlightPlan& plan,
                            const Observer& observe = {});
 
 }  // namespace stunt

@@ -1,9 +1,9 @@
-#include "host/ui/text/Utf8.h"
+#include "host/system/Utf8.h"
 
 #include <bit>
 #include <optional>
 
-namespace host::ui {
+namespace host {
 namespace {
 
 /// The character of two to four bytes that `bytes` should hold.
@@ -39,4 +39,4 @@ std::u32string DecodeUtf8(std::string_view text) {
   return letters;
 }
 
-}  // namespace host::ui
+}  // namespace host

@@ -1,4 +1,4 @@
-#include "throw/Attempt.h"
+#include "throw/Flight.h"
 
 #include <glm/matrix.hpp>
 #include <glm/trigonometric.hpp>
@@ -22,17 +22,17 @@ glm::mat4 InLevel(const host::Level& level, const platform::Matrix& matrix) {
   return glm::inverse(level.Origin) * glm::mat4(matrix);
 }
 
-bool Drive(Rig& rig, const host::Level& level, const Attempt& attempt, const Observer& observe) {
+bool Drive(Rig& rig, const host::Level& level, const FlightPlan& plan, const Observer& observe) {
   for (int tick = 0; tick < MaxDrivingTicks && rig.Events->Crashes == 0; ++tick) {
     const glm::mat4 car = InLevel(level, rig.Car()->GetMatrix());
-    const float left = attempt.EjectAt - car[3].z;
+    const float left = plan.EjectAt - car[3].z;
     if (left <= 0) {
       return true;
     }
     const float error =
-        (left < TurningDistance ? attempt.Yaw : 0) - glm::degrees(std::atan2(car[2].x, car[2].z));
-    rig.Events->Aim = left < AimingDistance ? attempt.Angle : 0;
-    rig.Tick({.Gas = 1, .Steer = std::clamp(error * SteeringPerDegree, -1.F, 1.F), .Boost = attempt.Boost});
+        (left < TurningDistance ? plan.Yaw : 0) - glm::degrees(std::atan2(car[2].x, car[2].z));
+    rig.Events->Aim = left < AimingDistance ? plan.Angle : 0;
+    rig.Tick({.Gas = 1, .Steer = std::clamp(error * SteeringPerDegree, -1.F, 1.F), .Boost = plan.Boost});
     if (observe) {
       observe(car[3], -left / std::max(static_cast<float>(rig.Car()->Speed()), 1.F));
     }
@@ -42,24 +42,24 @@ bool Drive(Rig& rig, const host::Level& level, const Attempt& attempt, const Obs
 
 }  // namespace
 
-std::optional<Flight> Play(Rig& rig, const host::Level& level, const Attempt& attempt,
+std::optional<Flight> Play(Rig& rig, const host::Level& level, const FlightPlan& plan,
                            const Observer& observe) {
   rig.Start();
-  if (!Drive(rig, level, attempt, observe)) {
+  if (!Drive(rig, level, plan, observe)) {
     return std::nullopt;
   }
   const auto position = [&] { return glm::vec3(InLevel(level, rig.Driver()->BoneMatrix("Butt"))[3]); };
   Flight flight{
       .Start = position(), .CarSpeed = static_cast<float>(rig.Car()->Speed()), .Apex = position().y};
-  rig.Driver()->Launch(attempt.Angle);
+  rig.Driver()->Launch(plan.Angle);
   rig.World.SetGravity(level.Gravity);
 
   for (int tick = 1; rig.Events->Finishes == 0; ++tick) {
-    const float time = static_cast<float>(tick) / host::World::TicksPerSecond;
-    const float steers = time >= attempt.SteerFrom && time <= attempt.SteerUntil ? 1 : 0;
-    rig.Tick({.DriverLeft = attempt.Left * steers,
-              .DriverForward = attempt.Forward * steers,
-              .Jump = attempt.JumpAt && time >= *attempt.JumpAt});
+    const float time = static_cast<float>(tick) / host::TicksPerSecond;
+    const float steers = time >= plan.SteerFrom && time <= plan.SteerUntil ? 1 : 0;
+    rig.Tick({.DriverLeft = plan.Left * steers,
+              .DriverForward = plan.Forward * steers,
+              .Jump = plan.JumpAt && time >= *plan.JumpAt});
     flight.End = position();
     flight.Duration = time;
     flight.Apex = std::max(flight.Apex, flight.End.y);
