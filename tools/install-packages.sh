@@ -1,5 +1,5 @@
 #!/bin/sh
-# install-packages.sh play|test: installs the Debian 12 packages that playing, or testing, needs and lacks.
+# install-packages.sh play|test|tidy: installs the Debian 12 packages that playing, testing or tidy.sh needs and lacks.
 set -eu
 
 building="g++ cmake ninja-build pkgconf"
@@ -11,7 +11,8 @@ testing="clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-
 case "${1:-}" in
   play) wanted="$building $libraries $running" ;;
   test) wanted="$building $libraries $running $testing" ;;
-  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+  tidy) wanted="$building $libraries $running $testing clang-tidy-16" ;;
+  *) echo "usage: $0 play|test|tidy" >&2; exit 2 ;;
 esac
 
 if ! command -v dpkg-query >/dev/null; then

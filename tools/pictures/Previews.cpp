@@ -46,7 +46,7 @@ void FrameCourse(Shot& shot, const host::Level& level, glm::vec2 angles, float f
   add(level.Deck);
   for (const auto& piece : level.Pieces) {
     add(piece.Body);
-    spots.push_back(piece.Frame[3]);
+    spots.emplace_back(piece.Frame[3]);
   }
   std::erase_if(spots, [&](const glm::vec3& spot) { return spot.z < fromZ; });
   course.push_back({.Faces = {spots}});

@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include <map>
-#include <ranges>
 #include <unordered_map>
 
 #include "host/system/Names.h"
+#include "host/system/Parsing.h"
 
 namespace host::keys {
 namespace {
@@ -16,8 +16,8 @@ namespace {
 struct KeyRun {
   KeyCode First;
   std::string_view Keys;
-  std::string_view NamePrefix = "";
-  std::string_view DisplayPrefix = "";
+  std::string_view NamePrefix{};
+  std::string_view DisplayPrefix{};
 };
 
 constexpr KeyRun KeyRuns[] = {
@@ -86,8 +86,7 @@ struct KeyTable {
   KeyTable() {
     for (const KeyRun& run : KeyRuns) {
       KeyCode code = run.First;
-      for (const auto part : std::views::split(run.Keys, ',')) {
-        const std::string_view key(part.begin(), part.end());
+      for (const std::string_view key : Words(run.Keys, ",")) {
         const auto colon = key.find(':');
         Add(code++, fmt::format("RVK_{}{}", run.NamePrefix, AsName(key.substr(0, colon))),
             fmt::format("{}{}", run.DisplayPrefix, colon == key.npos ? key : key.substr(colon + 1)));

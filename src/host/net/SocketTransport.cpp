@@ -3,17 +3,15 @@
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
-#include <asio/read.hpp>
-#include <asio/write.hpp>
 #include <fmt/core.h>
 
-#include <array>
 #include <map>
 
 #include "host/net/Address.h"
 #include "host/net/Reporter.h"
 #include "platform/Log.h"
 #include "platform/Variables.h"
+#include "host/net/Channel.h"
 
 namespace host {
 
@@ -29,128 +27,10 @@ namespace {
 using asio::ip::tcp;
 using Shared = SocketTransport::Shared;
 
-/// A peer that sends without pause, or never reads, must not hold up the frame or fill the memory.
+/// A peer that sends without pause must not hold up the frame.
 constexpr int MostStepsPerPoll = 256;
-constexpr std::size_t MostUnsent = 8 * MaxMessageSize;
 
-void AppendWord(std::string& bytes, std::uint32_t word) {
-  for (unsigned shift = 0; shift < 32; shift += 8) {
-    bytes += static_cast<char>(word >> shift);
-  }
-}
 
-/// One open socket. Its pending operations keep it alive; once it is dropped they call nobody.
-class Channel : public std::enable_shared_from_this<Channel> {
- public:
-  explicit Channel(Shared& shared) : Socket(shared.Io), Log(shared.Log) {}
-
-  void Start(std::function<void(platform::FunctionId, std::string)> received, std::function<void()> closed) {
-    Received = std::move(received);
-    Closed = std::move(closed);
-    ReadHeader();
-  }
-
-  void Send(platform::FunctionId function, std::string_view data) {
-    if (data.size() > MaxMessageSize || Waiting.size() > MostUnsent) {
-      Log.Print("^1A message is too long to send, or its peer does not read");
-      return;
-    }
-    AppendWord(Waiting, static_cast<std::uint32_t>(data.size()));
-    AppendWord(Waiting, function);
-    Waiting += data;
-    Flush();
-  }
-
-  /// Sends what is waiting and then says goodbye. Nothing more is reported.
-  void Finish() {
-    Finishing = true;
-    Flush();
-  }
-
-  /// Closes the socket at once, without reporting it.
-  void Drop() {
-    Dropped = true;
-    std::error_code ignored;
-    Socket.close(ignored);
-  }
-
-  [[nodiscard]] bool IsDropped() const { return Dropped; }
-
-  tcp::socket Socket;
-
- private:
-  /// A completion handler that goes on with `next`, or ends the channel on an error.
-  auto Then(void (Channel::*next)()) {
-    return [self = shared_from_this(), next](std::error_code error, std::size_t /*bytes*/) {
-      if (!self->Dropped) {
-        (self.get()->*(error ? &Channel::Close : next))();
-      }
-    };
-  }
-
-  [[nodiscard]] std::uint32_t HeaderWord(std::size_t index) const {
-    std::uint32_t word = 0;
-    for (unsigned byte = 0; byte < 4; ++byte) {
-      word |= std::uint32_t{Header.at(index * 4 + byte)} << (8 * byte);
-    }
-    return word;
-  }
-
-  void ReadHeader() { asio::async_read(Socket, asio::buffer(Header), Then(&Channel::ReadData)); }
-
-  void ReadData() {
-    if (HeaderWord(0) > MaxMessageSize) {
-      Log.Print("^1A peer announced a message that is too long");
-      Close();
-      return;
-    }
-    Data.resize(HeaderWord(0));
-    asio::async_read(Socket, asio::buffer(Data), Then(&Channel::Deliver));
-  }
-
-  void Deliver() {
-    if (!Finishing) {
-      Received(HeaderWord(1), std::exchange(Data, {}));
-    }
-    ReadHeader();
-  }
-
-  void Flush() {
-    if (Dropped || !Writing.empty()) {
-      return;
-    }
-    if (!Waiting.empty()) {
-      Writing.swap(Waiting);
-      asio::async_write(Socket, asio::buffer(Writing), Then(&Channel::Written));
-    } else if (Finishing) {
-      // Closing with an answer unread would reset the connection, and could cost the peer our last messages.
-      std::error_code ignored;
-      Socket.shutdown(tcp::socket::shutdown_send, ignored);
-    }
-  }
-
-  void Written() {
-    Writing.clear();
-    Flush();
-  }
-
-  void Close() {
-    Drop();
-    if (!Finishing) {
-      Closed();
-    }
-  }
-
-  platform::Log& Log;
-  std::function<void(platform::FunctionId, std::string)> Received;
-  std::function<void()> Closed;
-  bool Finishing = false;
-  bool Dropped = false;
-  std::array<unsigned char, 8> Header{};
-  std::string Data;
-  std::string Writing;
-  std::string Waiting;
-};
 
 class Client : public platform::SocketClient {
  public:
@@ -165,7 +45,7 @@ class Client : public platform::SocketClient {
       Events.Report(&Callbacks::NotConnected);
       return;
     }
-    Peer = std::make_shared<Channel>(Transport);
+    Peer = std::make_shared<Channel>(Transport.Io, Transport.Log);
     Resolver.async_resolve(address->Name, std::to_string(address->Port),
                            [this, peer = Peer](std::error_code, const tcp::resolver::results_type& found) {
                              if (!peer->IsDropped()) {
@@ -258,7 +138,7 @@ class Server : public platform::SocketServer {
 
  private:
   void Accept() {
-    Next = std::make_shared<Channel>(Transport);
+    Next = std::make_shared<Channel>(Transport.Io, Transport.Log);
     Acceptor.async_accept(Next->Socket, [this, peer = Next](std::error_code error) {
       if (peer->IsDropped()) {
         return;

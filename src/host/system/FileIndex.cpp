@@ -4,6 +4,7 @@
 
 #include "host/system/Names.h"
 #include "host/system/Paths.h"
+#include <fmt/core.h>
 
 namespace host {
 
@@ -54,7 +55,7 @@ std::optional<std::string> FileIndex::Search(std::span<const std::string> folder
       return path;
     }
     for (const auto& folder : folders) {
-      if (auto path = Resolve(folder + "/" + name)) {
+      if (auto path = Resolve(fmt::format("{}/{}", folder, name))) {
         return path;
       }
     }

@@ -129,11 +129,11 @@ std::unique_ptr<platform::BundleLoad> FileSystem::LoadBundle(std::string_view pa
 
 platform::OpenedFile FileSystem::OpenTyped(std::string_view name) {
   using State = platform::OpenedFile::State;
-  auto content = Player.Read(name);
+  const auto content = Player.Read(name);
   if (content.Status != PlayerFiles::Content::State::Ok) {
     return {content.Status == PlayerFiles::Content::State::Missing ? State::Missing : State::Unreadable};
   }
-  auto reader = DecodeTypedFile(std::move(content.Bytes));
+  auto reader = DecodeTypedFile(content.Bytes);
   return {reader ? State::Ok : State::Damaged, std::move(reader)};
 }
 

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <utility>
+#include "host/system/LittleEndian.h"
 
 namespace host {
 namespace {
@@ -23,19 +24,7 @@ constexpr Field FloatField = {'F', 8};
 /// The number is the length of the text, which comes after it.
 constexpr Field StringField = {'S', 4};
 
-void AppendNumber(std::string& bytes, std::uint64_t number, std::size_t size) {
-  for (std::size_t index = 0; index < size; ++index) {
-    bytes.push_back(static_cast<char>(number >> (8 * index)));
-  }
-}
 
-std::uint64_t NumberOf(std::string_view bytes) {
-  std::uint64_t number = 0;
-  for (std::size_t index = 0; index < bytes.size(); ++index) {
-    number |= std::uint64_t{static_cast<unsigned char>(bytes[index])} << (8 * index);
-  }
-  return number;
-}
 
 std::uint64_t Checksum(std::string_view bytes) {
   return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
@@ -52,14 +41,14 @@ class Writer : public platform::TypedWriter {
   }
 
   std::string Finish() && {
-    AppendNumber(Bytes, Checksum(Bytes), ChecksumSize);
+    AppendLittleEndian(Bytes, Checksum(Bytes), ChecksumSize);
     return std::move(Bytes);
   }
 
  private:
   void Write(Field field, std::uint64_t number) {
     Bytes.push_back(field.Letter);
-    AppendNumber(Bytes, number, field.Size);
+    AppendLittleEndian(Bytes, number, field.Size);
   }
 
   std::string Bytes{Magic};
@@ -83,7 +72,7 @@ class Reader : public platform::TypedReader {
     if (!Take(1).starts_with(field.Letter)) {
       Fail();
     }
-    return NumberOf(Take(field.Size));
+    return FromLittleEndian(Take(field.Size));
   }
 
   std::string_view Take(std::size_t count) {
@@ -108,13 +97,12 @@ std::string EncodeTypedFile(const std::function<void(platform::TypedWriter&)>& w
   return std::move(writer).Finish();
 }
 
-std::unique_ptr<platform::TypedReader> DecodeTypedFile(std::string bytes) {
+std::unique_ptr<platform::TypedReader> DecodeTypedFile(std::string_view bytes) {
   if (bytes.size() < Magic.size() + ChecksumSize || !bytes.starts_with(Magic)) {
     return nullptr;
   }
-  const std::string_view all = bytes;
-  const auto checked = all.substr(0, all.size() - ChecksumSize);
-  if (Checksum(checked) != NumberOf(all.substr(checked.size()))) {
+  const auto checked = bytes.substr(0, bytes.size() - ChecksumSize);
+  if (Checksum(checked) != FromLittleEndian(bytes.substr(checked.size()))) {
     return nullptr;
   }
   return std::make_unique<Reader>(std::string(checked.substr(Magic.size())));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/TypedFile.h"
+#include <string_view>
 
 namespace host {
 
@@ -15,6 +16,6 @@ namespace host {
 std::string EncodeTypedFile(const std::function<void(platform::TypedWriter&)>& write);
 
 /// Null when the bytes are cut short, fail their checksum or are no typed file.
-std::unique_ptr<platform::TypedReader> DecodeTypedFile(std::string bytes);
+std::unique_ptr<platform::TypedReader> DecodeTypedFile(std::string_view bytes);
 
 }  // namespace host

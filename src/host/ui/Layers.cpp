@@ -86,7 +86,7 @@ void Layers::ClearStack() {
 }
 
 platform::Item Layers::CreateHud(std::string_view layout) {
-  const platform::Item created = Hud->Add(layout);
+  platform::Item created = Hud->Add(layout);
   const auto& roots = Hud->Children();
   const auto earlier = std::find_if(roots.begin(), roots.end() - 1, [&](const Node::Pointer& root) {
     return root->Design().File == roots.back()->Design().File;

@@ -76,9 +76,9 @@ Window::Window(Kind kind, std::string_view title, platform::Size size) {
 Window::~Window() { Close(); }
 
 void Window::Fail(std::string_view what) {
-  const WindowError error(fmt::format("{} ({})", what, SDL_GetError()));
+  const std::string reason = fmt::format("{} ({})", what, SDL_GetError());
   Close();
-  throw error;
+  throw WindowError(reason);
 }
 
 void Window::Close() {

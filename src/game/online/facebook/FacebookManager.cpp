@@ -151,7 +151,7 @@ void FacebookManager::SimulatePublishing() {
   After(SimulatedAnswerDelay, [this] { UpdateSessionStatus("PUBLISHED"); });
 }
 
-void FacebookManager::UpdateSessionStatus(std::string status) {
+void FacebookManager::UpdateSessionStatus(const std::string& status) {
   SessionStatus = status;
   if (status == "OPENING") {
     StartAction();

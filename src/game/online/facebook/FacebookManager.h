@@ -42,7 +42,7 @@ class FacebookManager : public platform::FacebookEvents, public core::SavegameRe
   /// Calls `action` after a wait, whichever screen is active by then.
   void After(double seconds, std::function<void()> action);
 
-  void UpdateSessionStatus(std::string status);
+  void UpdateSessionStatus(const std::string& status);
   [[nodiscard]] bool IsLoginValid() const;
 
   /// Actions do not nest: one `StopAction` ends whatever is open.

@@ -17,7 +17,11 @@ constexpr double CameraInfoSeconds = 2;
 }  // namespace
 
 void Notices::Update(double elapsedTime) {
-  if (CameraInfoTimer >= 0 && (CameraInfoTimer -= elapsedTime) < 0) {
+  if (CameraInfoTimer < 0) {
+    return;
+  }
+  CameraInfoTimer -= elapsedTime;
+  if (CameraInfoTimer < 0) {
     Fade(Menu->Child("CameraInfoItems"), core::Invisible, 20);
     Menu->Child("CameraInfoText")->FadeTo(core::Invisible);
   }

@@ -84,6 +84,7 @@ VideoOptions::VideoOptions(menu::Context& game)
   variables.Set("InternalVideoMode", variables.Get("VideoMode"));
 
   std::vector<Choice> modes;
+  modes.reserve(Game.Shared.VideoModes.size());
   for (const std::string& mode : Game.Shared.VideoModes) {
     modes.push_back(ModeChoice(mode));
   }

@@ -85,6 +85,7 @@ Shelf StockPaints(menu::Context& game) {
     selection.Owner = owners.front();
   }
   std::vector<content::Paint*> paints;
+  paints.reserve(selection.Owner->ShopPaints.size());
   for (content::Paint& paint : selection.Owner->ShopPaints) {
     paints.push_back(&paint);
   }
