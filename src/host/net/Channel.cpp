@@ -25,7 +25,8 @@ auto Channel::Then(void (Channel::*next)()) {
   };
 }
 
-void Channel::Start(std::function<void(platform::FunctionId, std::string)> received, std::function<void()> closed) {
+void Channel::Start(std::function<void(platform::FunctionId, std::string)> received,
+                    std::function<void()> closed) {
   Received = std::move(received);
   Closed = std::move(closed);
   ReadHeader();

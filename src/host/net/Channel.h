@@ -18,8 +18,8 @@ class Log;
 
 namespace host {
 
-/// One open socket, which carries messages in the form that `SocketTransport` describes. Its pending operations
-/// keep it alive; once it is dropped they call nobody.
+/// One open socket, which carries messages in the form that `SocketTransport` describes. Its pending
+/// operations keep it alive; once it is dropped they call nobody.
 class Channel : public std::enable_shared_from_this<Channel> {
  public:
   Channel(asio::io_context& io, platform::Log& log) : Socket(io), Log(log) {}

@@ -8,10 +8,10 @@
 #include <map>
 
 #include "host/net/Address.h"
+#include "host/net/Channel.h"
 #include "host/net/Reporter.h"
 #include "platform/Log.h"
 #include "platform/Variables.h"
-#include "host/net/Channel.h"
 
 namespace host {
 
@@ -29,8 +29,6 @@ using Shared = SocketTransport::Shared;
 
 /// A peer that sends without pause must not hold up the frame.
 constexpr int MostStepsPerPoll = 256;
-
-
 
 class Client : public platform::SocketClient {
  public:

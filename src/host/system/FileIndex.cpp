@@ -1,10 +1,11 @@
 #include "host/system/FileIndex.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "host/system/Names.h"
 #include "host/system/Paths.h"
-#include <fmt/core.h>
 
 namespace host {
 

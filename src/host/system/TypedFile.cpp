@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <utility>
+
 #include "host/system/LittleEndian.h"
 
 namespace host {
@@ -23,8 +24,6 @@ constexpr Field BoolField = {'B', 1};
 constexpr Field FloatField = {'F', 8};
 /// The number is the length of the text, which comes after it.
 constexpr Field StringField = {'S', 4};
-
-
 
 std::uint64_t Checksum(std::string_view bytes) {
   return crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());

@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/TypedFile.h"
-#include <string_view>
 
 namespace host {
 

@@ -40,9 +40,10 @@ void UserLookup::AskForNamedUser(std::string name) {
 }
 
 void UserLookup::Ask(std::function<std::string()> form, std::function<void(std::optional<int>)> answered) {
-  HighscoreClient.SetFunction("OnReceiveUser", [this, answered = std::move(answered)](const core::TableValue& reply) {
-    Lifetime.Defer(Game.GameThread, [answered, id = ReadUserId(reply)] { answered(id); });
-  });
+  HighscoreClient.SetFunction(
+      "OnReceiveUser", [this, answered = std::move(answered)](const core::TableValue& reply) {
+        Lifetime.Defer(Game.GameThread, [answered, id = ReadUserId(reply)] { answered(id); });
+      });
   HighscoreClient.Connected = [this, form = std::move(form)] {
     if (const std::string text = form(); !text.empty()) {
       HighscoreClient.Send(GetUserPath, text);
