@@ -11,12 +11,13 @@
 #include "game/run/hud/HUD_Hurlbolt.h"
 #include "game/run/scoring/Breakdown.h"
 #include "host/frame/Host.h"
+#include "host/world/Measures.h"
 
 namespace balance {
 namespace {
 
 constexpr int FramesPerSecond = playtest::Pilot::FramesPerSecond;
-constexpr int CountdownFrames = 3 * FramesPerSecond;
+constexpr int CountdownFrames = host::CountdownTicks * FramesPerSecond / host::TicksPerSecond;
 /// The tutorial holds the car a second longer, and then wants a fresh press of the gas.
 constexpr int TutorialWaitFrames = 70;
 constexpr int LongestDriveFrames = 40 * FramesPerSecond;

@@ -7,6 +7,7 @@
 
 #include "balance/Search.h"
 #include "game/content/Content.h"
+#include "host/system/Parsing.h"
 
 namespace balance {
 namespace {
@@ -37,15 +38,23 @@ struct Request {
   std::string Shots;
 };
 
+int ReadCount(std::string_view word) {
+  const auto count = host::ParseNumber<int>(word);
+  if (!count) {
+    throw std::runtime_error(std::string(Usage));
+  }
+  return std::max(1, *count);
+}
+
 Request ReadArguments(std::span<char*> arguments) {
   Request request;
   for (auto next = arguments.begin(); next != arguments.end();) {
     const std::string word = *next++;
     const bool hasValue = next != arguments.end();
     if (word == "--attempts" && hasValue) {
-      request.Attempts = std::max(1, std::stoi(*next++));
+      request.Attempts = ReadCount(*next++);
     } else if (word == "--jobs" && hasValue) {
-      request.Jobs = std::max(1, std::stoi(*next++));
+      request.Jobs = ReadCount(*next++);
     } else if (word == "--number" && hasValue) {
       request.Number = std::max(0, std::stoi(*next++));
     } else if (word == "--shots" && hasValue) {

@@ -5,9 +5,12 @@
 #include <cstdint>
 
 #include "Layer.h"
+#include "host/system/LittleEndian.h"
 
 namespace synth {
 namespace {
+
+using host::AppendLittleEndian;
 
 std::size_t FramesIn(double seconds) { return static_cast<std::size_t>(std::lround(seconds * Rate)); }
 
@@ -47,12 +50,6 @@ std::vector<float> Echo(const std::vector<float>& dry, std::size_t stretch) {
     }
   }
   return wet;
-}
-
-void Append(std::string& bytes, std::size_t number, int byteCount) {
-  for (int byte = 0; byte < byteCount; ++byte) {
-    bytes += static_cast<char>(number >> (8 * byte));
-  }
 }
 
 }  // namespace
@@ -117,20 +114,20 @@ std::string Mix::AsWav() const {
   const std::size_t frameSize = channels * sizeof(std::int16_t);
 
   std::string bytes = "RIFF";
-  Append(bytes, HeaderRest + Frames() * frameSize, 4);
+  AppendLittleEndian(bytes, HeaderRest + Frames() * frameSize, 4);
   bytes += "WAVEfmt ";
-  Append(bytes, FormatSize, 4);
-  Append(bytes, Pcm, 2);
-  Append(bytes, channels, 2);
-  Append(bytes, Rate, 4);
-  Append(bytes, Rate * frameSize, 4);
-  Append(bytes, frameSize, 2);
-  Append(bytes, 8 * sizeof(std::int16_t), 2);
+  AppendLittleEndian(bytes, FormatSize, 4);
+  AppendLittleEndian(bytes, Pcm, 2);
+  AppendLittleEndian(bytes, channels, 2);
+  AppendLittleEndian(bytes, Rate, 4);
+  AppendLittleEndian(bytes, Rate * frameSize, 4);
+  AppendLittleEndian(bytes, frameSize, 2);
+  AppendLittleEndian(bytes, 8 * sizeof(std::int16_t), 2);
   bytes += "data";
-  Append(bytes, Frames() * frameSize, 4);
+  AppendLittleEndian(bytes, Frames() * frameSize, 4);
   for (std::size_t frame = 0; frame < Frames(); ++frame) {
     for (std::size_t side = 0; side < channels; ++side) {
-      Append(bytes, static_cast<std::uint16_t>(std::lround(Sides[side][frame] * INT16_MAX)), 2);
+      AppendLittleEndian(bytes, static_cast<std::uint16_t>(std::lround(Sides[side][frame] * INT16_MAX)), 2);
     }
   }
   return bytes;

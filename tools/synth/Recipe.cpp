@@ -5,7 +5,8 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
-#include <sstream>
+
+#include "host/system/Parsing.h"
 
 namespace synth {
 namespace {
@@ -107,8 +108,7 @@ struct Pattern {
 
 Pattern ReadPattern(const XmlFile& file, pugi::xml_node track) {
   Pattern pattern;
-  std::istringstream words(track.text().get());
-  for (std::string word; words >> word;) {
+  for (const std::string_view word : host::Words(track.text().get(), " \t\r\n")) {
     if (word == "|") {
       continue;
     }
@@ -118,11 +118,10 @@ Pattern ReadPattern(const XmlFile& file, pugi::xml_node track) {
       pattern.Notes.push_back({.Start = pattern.Steps, .Chord = {1}, .Gain = word == "x" ? 1 : SoftHit});
     } else if (word != ".") {
       Note& note = pattern.Notes.emplace_back(Note{.Start = pattern.Steps});
-      std::istringstream names(word);
-      for (std::string name; std::getline(names, name, '+');) {
+      for (const std::string_view name : host::Words(word, "+")) {
         const auto hertz = HertzOf(name);
         if (!hertz) {
-          file.Fail(track, "not a note: " + word);
+          file.Fail(track, "not a note: " + std::string(word));
         }
         note.Chord.push_back(*hertz);
       }

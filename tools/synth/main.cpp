@@ -2,27 +2,17 @@
 
 #include <fmt/core.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "Recipe.h"
+#include "host/system/NativeFile.h"
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+host::XmlFile ReadRecipes(const std::string& path) {
+  auto text = host::ReadNativeFile(path);
+  if (!text) {
     throw std::runtime_error("cannot read " + path);
   }
-  return {std::istreambuf_iterator<char>(file), {}};
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream file(path, std::ios::binary);
-  if (!(file << bytes << std::flush)) {
-    throw std::runtime_error("cannot write " + path.string());
-  }
+  return {path, std::move(*text)};
 }
 
 }  // namespace
@@ -33,13 +23,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const std::filesystem::path folder = argv[1];
-    const auto instruments = synth::ReadInstruments({argv[2], ReadFile(argv[2])});
-    const host::XmlFile recipes(argv[3], ReadFile(argv[3]));
-    std::filesystem::create_directories(folder);
+    const auto instruments = synth::ReadInstruments(ReadRecipes(argv[2]));
+    const host::XmlFile recipes = ReadRecipes(argv[3]);
     for (const pugi::xml_node sound : recipes.Root().children()) {
-      WriteFile(folder / (recipes.Required(sound, "name") + ".wav"),
-                synth::RenderSound(recipes, sound, instruments).AsWav());
+      const std::string path = fmt::format("{}/{}.wav", argv[1], recipes.Required(sound, "name"));
+      if (!host::WriteNativeFile(path, synth::RenderSound(recipes, sound, instruments).AsWav())) {
+        throw std::runtime_error("cannot write " + path);
+      }
     }
   } catch (const std::exception& error) {
     fmt::print(stderr, "synth: {}\n", error.what());

@@ -12,7 +12,7 @@
 namespace stunt {
 namespace {
 
-constexpr int MaxDrivingTicks = 30 * 60;
+constexpr int MaxDrivingTicks = 30 * host::TicksPerSecond;
 /// How far before the throw the car starts to turn, and to aim.
 constexpr float TurningDistance = 260;
 constexpr float AimingDistance = 150;

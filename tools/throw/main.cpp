@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/system/NativeFile.h"
+#include "host/system/Parsing.h"
 #include "host/system/SystemParts.h"
 #include "host/world/level/Level.h"
 #include "throw/Flight.h"
@@ -45,12 +46,12 @@ Options ReadOptions(const std::vector<std::string>& words) {
       } else if (word == "--sheet") {
         options.Sheet = words.at(++index);
       } else if (word == "--jump") {
-        plan.JumpAt = std::stof(words.at(++index));
+        plan.JumpAt = host::ParseNumber<float>(words.at(++index)).value();
       } else {
-        *numbers.at(word) = std::stof(words.at(++index));
+        *numbers.at(word) = host::ParseNumber<float>(words.at(++index)).value();
       }
     }
-  } catch (const std::logic_error&) {
+  } catch (const std::exception&) {
     throw std::runtime_error(std::string(Usage));
   }
   return options;
