@@ -170,6 +170,20 @@ TEST(Hud, PopupsStayApartAndExpire) {
   EXPECT_TRUE(rig.Shown("text:Head: 30"));
 }
 
+TEST(Hud, PopupsShrinkInACrowdButMedalsDoNot) {
+  constexpr int stone = 25;
+  RunRig rig;
+  rig.Go();
+  for (int count = 0; count < 12; ++count) {
+    rig.Score(stone, 1);
+  }
+  rig.Score(stone, 1500);
+  rig.Wait(0.5);
+  const double full = rig.Area("text:1 Stone").Height;
+  EXPECT_LT(rig.Area("text:12 Stones").Height, 0.8 * full);
+  EXPECT_NEAR(rig.Area("key:won_bronze").Height, full, 0.01);
+}
+
 TEST(Hud, FinishesByTheFailCameraAndHandsOverAfterThreeSeconds) {
   RunRig rig;
   rig.Go();

@@ -18,11 +18,19 @@ namespace {
 
 constexpr PopupStyle BonePopup{"hud\\elements\\screenmessage.rvMenu", 2.0};
 
-/// A popup that would cover another steps aside on this grid, so many steps at most in each direction.
-constexpr platform::Point SideStep{32, 16};
-constexpr int MaxSideSteps = 12;
+/// Popups rise on both sides of a lane this wide, in which the driver and what he flies at stay in view.
+constexpr double LaneWidth = 130;
+/// A popup that would cover another steps aside on this grid, so many steps at most outwards, up or down.
+constexpr platform::Point SideStep{24, 12};
+constexpr int MaxSideSteps = 16;
 /// A popup starts at least this far from the top edge, so that there is time to read it.
-constexpr double Headroom = 160;
+constexpr double Headroom = 130;
+/// Popups keep out of the right edge, where they would rise across the score.
+constexpr double ScoreColumn = 240;
+
+/// So many popups of a yielding style make a crowd.
+constexpr int CrowdCount = 3;
+constexpr double SizeInCrowd = 0.68;
 
 platform::Rect Around(platform::Point centre, platform::Size size) {
   return {centre.X - size.Width / 2, centre.Y - size.Height / 2, size.Width, size.Height};
@@ -56,6 +64,9 @@ void ScoreBoard::ShowGoal(int goalIndex, double goalScore) {
 
 void ScoreBoard::ShowPopup(const PopupStyle& style, std::string_view text) {
   ScreenMessage message(Menu, style, text, ++Run.UID);
+  if (style.Yields && std::ranges::count_if(ScreenMessages, &ScreenMessage::Yields) >= CrowdCount) {
+    message.Shrink(SizeInCrowd);
+  }
   message.Place(FreePlace(message.TextSize()));
   ScreenMessages.push_back(message);
 }
@@ -75,11 +86,12 @@ void ScoreBoard::ShowBonePopup(std::string_view group, std::string_view text) {
 platform::Point ScoreBoard::FreePlace(platform::Size size) const {
   const platform::Size screen = Run.Game.VirtualSize();
   const auto onScreen = [&](platform::Point point) {
-    return platform::Point{core::Clamp(point.X, size.Width / 2, screen.Width - size.Width / 2),
+    return platform::Point{core::Clamp(point.X, size.Width / 2, screen.Width - ScoreColumn - size.Width / 2),
                            core::Clamp(point.Y, Headroom, screen.Height)};
   };
-  const platform::Point start =
+  const platform::Point driver =
       onScreen(Followed ? Run.Game.Host.Camera.Project(Followed->Position()) : platform::Point{});
+  const double beside = (LaneWidth + size.Width) / 2;
 
   // All popups rise at one speed, so those that start apart stay apart.
   std::vector<platform::Rect> taken;
@@ -88,16 +100,21 @@ platform::Point ScoreBoard::FreePlace(platform::Size size) const {
     taken.push_back(Around(other.Position(), {otherSize.Width + size.Width, otherSize.Height + size.Height}));
   }
 
-  platform::Point best = start;
+  platform::Point best = onScreen({driver.X - beside, driver.Y});
   double bestDistance = std::numeric_limits<double>::infinity();
   for (int row = -MaxSideSteps; row <= MaxSideSteps; ++row) {
-    for (int column = -MaxSideSteps; column <= MaxSideSteps; ++column) {
-      const platform::Point place = onScreen({start.X + column * SideStep.X, start.Y + row * SideStep.Y});
-      const double distance = std::hypot(place.X - start.X, place.Y - start.Y);
-      const auto covers = [&](const platform::Rect& area) { return area.Contains(place); };
-      if (distance < bestDistance && std::none_of(taken.begin(), taken.end(), covers)) {
-        best = place;
-        bestDistance = distance;
+    for (int column = 0; column <= MaxSideSteps; ++column) {
+      for (const int side : {-1, 1}) {
+        const platform::Point wanted{driver.X + side * (beside + column * SideStep.X),
+                                     driver.Y + row * SideStep.Y};
+        const platform::Point place = onScreen(wanted);
+        const double distance = std::hypot(place.X - driver.X, place.Y - driver.Y);
+        const auto covers = [&](const platform::Rect& area) { return area.Contains(place); };
+        if (place.X == wanted.X && distance < bestDistance &&
+            std::none_of(taken.begin(), taken.end(), covers)) {
+          best = place;
+          bestDistance = distance;
+        }
       }
     }
   }

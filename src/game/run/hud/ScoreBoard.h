@@ -29,7 +29,8 @@ class ScoreBoard : public ScoreDisplay {
   void ShowBonePopup(std::string_view group, std::string_view text) override;
 
  private:
-  /// The place nearest the driver where a text of that size is on the screen and clear of the others.
+  /// The place nearest the driver where a text of that size is on the screen, and clear of him and of the
+  /// others.
   [[nodiscard]] platform::Point FreePlace(platform::Size size) const;
 
   RunContext& Run;

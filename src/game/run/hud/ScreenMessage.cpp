@@ -15,7 +15,11 @@ constexpr double FadeOutSeconds = 1;
 
 ScreenMessage::ScreenMessage(const platform::Item& parent, const PopupStyle& style, std::string_view text,
                              int id)
-    : ID(id), Panel(parent->Add(style.Template)), TextButton(Panel->Child("Text")), TimeDelay(style.Seconds) {
+    : ID(id),
+      Yields(style.Yields),
+      Panel(parent->Add(style.Template)),
+      TextButton(Panel->Child("Text")),
+      TimeDelay(style.Seconds) {
   UpdateText(text);
   Panel->SetId(std::to_string(ID));
   Hide(Panel);
@@ -35,6 +39,11 @@ void ScreenMessage::Update(double elapsedTime) {
   if (TimeDelay < FadeOutSeconds) {
     Panel->FadeTo(core::Invisible);
   }
+}
+
+void ScreenMessage::Shrink(double share) {
+  const platform::Size size = TextSize();
+  TextButton->SetSize({size.Width * share, size.Height * share});
 }
 
 }  // namespace run

@@ -16,12 +16,17 @@ class ScreenMessage {
   void UpdateText(std::string_view text) { TextButton->SetText(text); }
   [[nodiscard]] bool Visible() const { return TimeDelay >= 0; }
 
+  /// Fixes the text's box at that share of its size; the letters shrink to fit it.
+  void Shrink(double share);
+
   /// Centres the popup on a point of its parent.
   void Place(platform::Point position) { Panel->SetPosition(position); }
   [[nodiscard]] platform::Point Position() const { return Panel->Position(); }
   [[nodiscard]] platform::Size TextSize() const { return TextButton->GetSize(); }
 
   int ID;
+  /// As its style says.
+  bool Yields;
 
  private:
   platform::Item Panel;

@@ -11,6 +11,8 @@ struct PopupStyle {
   std::string_view Template;
   double Seconds = 0;
   std::optional<platform::Color> TextColor;
+  /// Starts smaller when several like it are showing, as in a chain reaction.
+  bool Yields = false;
 };
 
 /// Where the scoring shows what it does.

@@ -27,8 +27,9 @@ constexpr int PinsForStrike = 10;
 constexpr double BonusPerPin = 500;
 constexpr double PointsPerHeight = 3;
 
-constexpr PopupStyle BonusPopup{"hud\\elements\\screenmessage_72.rvMenu", 3.0};
-constexpr PopupStyle PenaltyPopup{BonusPopup.Template, BonusPopup.Seconds, core::Red};
+constexpr PopupStyle BonusPopup{
+    .Template = "hud\\elements\\screenmessage_72.rvMenu", .Seconds = 3.0, .Yields = true};
+constexpr PopupStyle PenaltyPopup{BonusPopup.Template, BonusPopup.Seconds, core::Red, BonusPopup.Yields};
 
 struct CoinPopup {
   double FromPoints;
