@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs what is missing and checks everything: the formatting, every test under the sanitizers, that every
-# stunt can be won, and the game as it is played, in a real window.
+# stunt can be won, the fuzzers, and the game as it is played, in a real window. See docs/testing.md.
 # With arguments it runs only the tests that ctest picks by them: ./test.sh -R Savegame
 set -eu
 cd "$(dirname "$0")"
@@ -16,6 +16,10 @@ cmake --preset checked >/dev/null
 build checked
 ctest --preset checked --parallel "$(nproc)" --no-tests=error "$@"
 [ $# -eq 0 ] || exit 0
+
+cmake --preset fuzz >/dev/null
+build fuzz
+tests/fuzz/run.sh 15
 
 cmake --preset release >/dev/null
 build release --target balance hurlbolt

@@ -19,6 +19,7 @@ check 1 'line 1 .*expected a command, found "dance"' play 'repeat 2 dance'
 check 1 'line 1 .*expected a number' play 'wait soon'
 play 'dance' 2>&1 >/dev/null | tail -n 1 | grep -q 'line 1 ' || fail "the log does not end with the verdict"
 check 0 '' play 'monkey 5' --seed 4000000000
+check 1 'line 2 .*a dead end at FacebookTest' play 'open FacebookTest\nwayout'
 
 mkdir -p "$scratch/data/Menu" "$scratch/data/Misc/English"
 echo '<group><image image="Nowhere.RVT"/><text text="no_such_key"/></group>' >"$scratch/data/Menu/Loading.rvMenu"

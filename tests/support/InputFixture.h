@@ -34,9 +34,10 @@ struct InputRecorder : platform::MenuEvents,
   bool HasMenuOnTop() const override { return MenuOnTop; }
   void ShowConsole(bool shown) override { ConsoleShown = shown; }
   void PointerMoved(platform::Point /*position*/) override {}
-  void PointerPressed(platform::Point position) override {
+  bool PointerPressed(platform::Point position) override {
     Note(fmt::format("press({},{})", position.X, position.Y));
     OnPress();
+    return false;
   }
   void PointerReleased(platform::Point /*position*/) override { Note("release"); }
   void PointerCancelled() override { Note("cancel"); }

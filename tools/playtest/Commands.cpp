@@ -146,6 +146,7 @@ constexpr Command Commands[] = {
      }},
     {"finish", [](Stage& stage, Arguments&) { stage.Game.Finish(); }},
     {"monkey", [](Stage& stage, Arguments& line) { stage.Monkey.Play(static_cast<int>(line.Amount())); }},
+    {"wayout", [](Stage& stage, Arguments&) { stage.Monkey.FindWayOut(); }},
     {"repeat",
      [](Stage& stage, Arguments& line) {
        const auto times = static_cast<int>(line.Amount());

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <span>
 
+#include "game/menu/ScreenId.h"
 #include "host/system/SettingsText.h"
 #include "playtest/Arguments.h"
 #include "playtest/Commands.h"
@@ -138,6 +139,12 @@ void Conclude(const std::string& text) {
 int Main(std::span<char*> words) {
   if (words.size() == 1 && std::string_view(words[0]) == "--help") {
     fmt::print("{}\nThe commands of a script are described in docs/playtest.md.\n", Usage);
+    return 0;
+  }
+  if (words.size() == 1 && std::string_view(words[0]) == "--screens") {
+    for (const auto screen : menu::AllScreens()) {
+      fmt::print("{}\n", menu::ScreenName(screen));
+    }
     return 0;
   }
   try {

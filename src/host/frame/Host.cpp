@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 
@@ -87,6 +89,14 @@ void Host::OpenWindow(std::string_view title, platform::Size size) {
 }
 
 platform::Size Host::Resolution() const {
+  // No layout fits a narrower or a wider shape, so such a window gets bars.
+  constexpr double narrowest = 5.0 / 4;
+  constexpr double widest = 2.4;
+  const auto [width, height] = WindowSize();
+  return {std::min(width, std::ceil(height * widest)), std::min(height, std::ceil(width / narrowest))};
+}
+
+platform::Size Host::WindowSize() const {
   return Self->Desktop ? Self->Desktop->Window.PixelSize()
                        : Self->Options.SimulatedScreen.value_or(Viewport().Window);
 }
@@ -97,7 +107,7 @@ std::vector<std::string> Host::VideoModes() const {
   if (Self->Desktop) {
     return Self->Desktop->Window.VideoModes();
   }
-  return {fmt::format("{}x{}", Resolution().Width, Resolution().Height)};
+  return {fmt::format("{}x{}", WindowSize().Width, WindowSize().Height)};
 }
 
 void Host::Quit() { Self->Ending = true; }

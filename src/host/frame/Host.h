@@ -66,6 +66,7 @@ class Host final : public platform::System {
  private:
   struct State;
 
+  [[nodiscard]] platform::Size WindowSize() const;
   void HeedSignals();
   void FitToScreen();
   void PollWatches(double elapsedTime);

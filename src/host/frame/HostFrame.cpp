@@ -62,7 +62,7 @@ void Host::Advance(double elapsedTime) {
 }
 
 void Host::FitToScreen() {
-  const auto size = Resolution();
+  const auto size = WindowSize();
   Self->Layouts.SetWindowSize(static_cast<int>(size.Width), static_cast<int>(size.Height));
   Self->World.SetViewSize(VirtualSize());
 }

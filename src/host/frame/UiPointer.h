@@ -13,7 +13,7 @@ class UiPointer final : public PointerTarget {
   bool HasMenuOnTop() const override { return Layouts.HasMenuOnTop(); }
   void ShowConsole(bool shown) override { Layouts.ShowConsole(shown); }
   void PointerMoved(platform::Point position) override { Layouts.MovePointer(position); }
-  void PointerPressed(platform::Point /*position*/) override { Layouts.PressPointer(); }
+  bool PointerPressed(platform::Point /*position*/) override { return Layouts.PressPointer(); }
   void PointerReleased(platform::Point /*position*/) override { Layouts.ReleasePointer(); }
   void PointerCancelled() override { Layouts.WithdrawPointer(); }
   void PointerScrolled(platform::Point position, double notches) override {

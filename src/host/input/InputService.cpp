@@ -163,7 +163,8 @@ void InputService::SetPressure(KeyCode key, KeySource source, double pressure, L
 }
 
 std::vector<Action> InputService::ActionsOf(KeyCode key, KeySource source) const {
-  if (Console.IsOpen()) {
+  // Where a tap is bound to Proceed, one on the back button must not go on as well.
+  if (Console.IsOpen() || (key == keys::Mouse0 && source == Fingers && PressedOnItem)) {
     return {};
   }
   std::vector<Action> actions = Bindings.ActionsOf(key, source);

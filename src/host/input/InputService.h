@@ -103,6 +103,7 @@ class InputService final : public platform::Input, public RawInput {
   std::map<FingerId, platform::Point> DrivingFingers;
   std::optional<FingerId> PointerFinger;
   platform::Point Pointer;
+  bool PressedOnItem = false;
 
   /// While the console is open, the id of the first listener that hears presses.
   ListenerId FirstConsoleListener = 0;

@@ -22,7 +22,7 @@ void InputService::FingerDown(FingerId finger, platform::Point position) {
     PointerFinger = finger;
     Pointer = position;
     Layouts.PointerMoved(position);
-    Layouts.PointerPressed(position);
+    PressedOnItem = Layouts.PointerPressed(position);
     SetPressure(keys::Mouse0, Fingers, 1, newListeners);
   }
   UpdateTouchedButtons(newListeners);

@@ -16,7 +16,8 @@ class PointerTarget {
 
   /// Also comes before every press and release.
   virtual void PointerMoved(platform::Point position) = 0;
-  virtual void PointerPressed(platform::Point position) = 0;
+  /// True when an item, such as a button, takes the press.
+  virtual bool PointerPressed(platform::Point position) = 0;
   virtual void PointerReleased(platform::Point position) = 0;
   /// Ends the press in progress without a release, so that nothing is clicked.
   virtual void PointerCancelled() = 0;

@@ -19,6 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// In the name of a file that is to replace another once it is whole.
+constexpr std::string_view UnfinishedMark = ".unfinished-";
+
 /// Leaves the reason for a failure in `errno`.
 bool WriteAndSync(int file, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -38,12 +41,23 @@ void SyncFolder(const std::string& path) {
   }
 }
 
+/// A game that was killed while it wrote leaves such a file behind.
+void RemoveUnfinished(const std::string& folder) {
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error); entry != fs::directory_iterator(); entry.increment(error)) {
+    if (entry->path().extension().native().starts_with(UnfinishedMark)) {
+      ::unlink(entry->path().c_str());
+    }
+  }
+}
+
 }  // namespace
 
 PlayerFiles::PlayerFiles(std::string folder) : Root(std::move(folder)) {
   // Without the folder every write fails and says why, which is where the player hears of it.
   std::error_code ignored;
   fs::create_directories(Root, ignored);
+  RemoveUnfinished(Root);
 }
 
 std::string PlayerFiles::DefaultFolder() {
@@ -90,7 +104,7 @@ std::optional<std::string> PlayerFiles::Replace(std::string_view name, std::stri
   if (!path) {
     return "not a file name";
   }
-  std::string temporary = *path + ".XXXXXX";
+  std::string temporary = fmt::format("{}{}XXXXXX", *path, UnfinishedMark);
   const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (file < 0) {
     return std::strerror(errno);

@@ -16,7 +16,7 @@ class PlayerFiles {
     std::string Bytes;
   };
 
-  /// Makes the folder when it is not there yet.
+  /// Makes the folder when it is not there yet, and clears away half-written files.
   explicit PlayerFiles(std::string folder);
 
   /// "$XDG_DATA_HOME/hurlbolt", by default "~/.local/share/hurlbolt".

@@ -119,9 +119,9 @@ void Pointer::Bubble(const Hit& hit, ItemEvent event, double scroll) {
   }
 }
 
-void Pointer::Press() {
+bool Pointer::Press() {
   if (Held) {
-    return;
+    return false;
   }
   const Hit hit = Locate();
   const bool isSecondClick = hit.Item == LastClicked.lock() && SinceLastClick <= DoubleClickTime;
@@ -129,13 +129,14 @@ void Pointer::Press() {
   LastClicked = hit.Item;
   SinceLastClick = 0;
   if (!hit.Item) {
-    return;
+    return false;
   }
   Bubble(hit, ItemEvent::Clicked);
   if (const auto game = ListenerFor(hit.Item).Lock()) {
     RunPressHandler(*game, hit.Item);
   }
   ListenerFor(hit.Item)->ActiveMenu_MouseClick(hit.Item, hit.Position);
+  return hit.Item->TakesPointer();
 }
 
 void Pointer::Release() {

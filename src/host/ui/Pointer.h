@@ -23,7 +23,7 @@ class Pointer {
 
   void Advance(double elapsedTime);
   void Move(platform::Point position);
-  void Press();
+  bool Press();
   void Release();
   void Withdraw();
   void Scroll(double notches);

@@ -98,7 +98,7 @@ void Ui::HideLoading() { Self->Layers.RemoveLoading(); }
 
 void Ui::MovePointer(platform::Point position) { Self->Pointer.Move(position); }
 
-void Ui::PressPointer() { Self->Pointer.Press(); }
+bool Ui::PressPointer() { return Self->Pointer.Press(); }
 
 void Ui::ReleasePointer() { Self->Pointer.Release(); }
 

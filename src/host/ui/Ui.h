@@ -70,8 +70,9 @@ class Ui final : public platform::Layouts {
 
   /// In virtual units.
   void MovePointer(platform::Point position);
-  /// May change the screen: collect the listeners on the pointer's key before calling it.
-  void PressPointer();
+  /// May change the screen: collect the listeners on the pointer's key before calling it. True when the
+  /// press is on an item that takes the pointer.
+  bool PressPointer();
   void ReleasePointer();
   /// Ends a press without a release, so that nothing is clicked, and points at nothing any more.
   void WithdrawPointer();

@@ -89,6 +89,8 @@ void Pilot::Quit() {
   }
 }
 
+void Pilot::Abandon() { Self->HasQuit = true; }
+
 bool Pilot::HasQuit() const { return Self->HasQuit; }
 
 void Pilot::Restart() {

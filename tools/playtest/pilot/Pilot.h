@@ -64,6 +64,8 @@ class Pilot {
 
   /// Ends the game as when its window is closed. From then on no frame runs.
   void Quit();
+  /// Likewise, but as if it were killed: nothing is saved.
+  void Abandon();
   [[nodiscard]] bool HasQuit() const;
   /// Quits, and boots a new host and game on the same player's files. References into the old ones die.
   void Restart();

@@ -1,0 +1,74 @@
+// Talks to the LAN score server over a real socket. A line that starts with G, F or A is sent as a well-framed
+// message of that kind, and any other as bare bytes. No entry may be lost in a save.
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <sstream>
+
+#include "fuzz/Fuzzer.h"
+#include "fuzz/Machine.h"
+#include "game/online/lan/HighscoreServer.h"
+
+namespace {
+
+constexpr std::string_view Letters = "GFA";
+constexpr std::array Functions = {"OnGetScores", "OnGetFriendsScores", "OnAddScore"};
+
+/// A loopback address of this process alone, so that its port is free.
+std::string OwnAddress() {
+  const int id = ::getpid();
+  return fmt::format("127.{}.{}.{}", 1 + id / 65536, id / 256 % 256, id % 256);
+}
+
+int Connect() {
+  sockaddr_in address = {.sin_family = AF_INET, .sin_port = htons(online::Server::Port)};
+  ::inet_pton(AF_INET, OwnAddress().c_str(), &address.sin_addr);
+  const int peer = ::socket(AF_INET, SOCK_STREAM, 0);
+  // Closing resets the connection, or the machine would run out of ports.
+  const linger none = {.l_onoff = 1};
+  ::setsockopt(peer, SOL_SOCKET, SO_LINGER, &none, sizeof none);
+  fuzz::Require(::connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "it listens");
+  return peer;
+}
+
+std::string OnTheWire(const std::string& line, const platform::Network& network) {
+  const auto kind = line.empty() ? Letters.npos : Letters.find(line.front());
+  if (kind == Letters.npos) {
+    return line;
+  }
+  const std::uint32_t header[] = {htole32(line.size() - 1), htole32(network.IdOf(Functions.at(kind)))};
+  return std::string(reinterpret_cast<const char*>(header), sizeof header) + line.substr(1);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
+  fuzz::Machine& machine = fuzz::Machine::ForNextInput();
+  const platform::Services& services = machine.Host.Services();
+  machine.RemovePlayerFiles();
+  machine.Host.Parts().Variables.Set("ListenAddress", OwnAddress());
+  online::HighscoreServer server(services);
+  server.Listen();
+
+  std::string bytes;
+  std::istringstream lines({data, size});
+  for (std::string line; std::getline(lines, line);) {
+    bytes += OnTheWire(line, services.Network);
+  }
+  const int peer = Connect();
+  ::send(peer, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+  machine.Host.RunFrame();
+  machine.Host.RunFrame();
+  ::close(peer);
+  machine.Host.RunFrame();
+
+  fuzz::Require(server.SaveScores(), "the lists can be saved");
+  online::HighscoreServer restarted(services);
+  for (const auto& [stunt, lists] : server.Scripts) {
+    fuzz::Require(restarted.Scripts[stunt].Scores.size() == lists.Scores.size(), "a save loses no entry");
+  }
+  return 0;
+}
