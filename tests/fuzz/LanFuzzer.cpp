@@ -1,5 +1,5 @@
-// Talks to the LAN score server over a real socket. A line that starts with G, F or A is sent as a well-framed
-// message of that kind, and any other as bare bytes. No entry may be lost in a save.
+// Talks to the LAN score server over a real socket. A line that starts with G, F or A is sent as a
+// well-framed message of that kind, and any other as bare bytes. No entry may be lost in a save.
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <sys/socket.h>

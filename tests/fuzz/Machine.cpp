@@ -32,7 +32,8 @@ host::HostOptions Machine::Prepare() const {
   WriteLevel("");
   // The garage stands in for each refused level, and the real one takes longer to load than most inputs.
   Write(Data.Path() + "/Levels/Menu.xml", "<level/>");
-  host::HostOptions options = {.System = {.Home = Home.Path()}, .SimulatedScreen = platform::Size{Width, Height}};
+  host::HostOptions options = {.System = {.Home = Home.Path()},
+                               .SimulatedScreen = platform::Size{Width, Height}};
   options.System.Data.insert(options.System.Data.begin(), Data.Path());
   return options;
 }
@@ -49,7 +50,9 @@ void Machine::WritePlayerFile(std::string_view name, std::string_view bytes) con
   Write(fmt::format("{}/{}", Home.Path(), name), bytes);
 }
 
-std::string Machine::ReadPlayerFile(std::string_view name) const { return Host.Parts().Player.Read(name).Bytes; }
+std::string Machine::ReadPlayerFile(std::string_view name) const {
+  return Host.Parts().Player.Read(name).Bytes;
+}
 
 void Machine::RemovePlayerFiles() const {
   for (const auto& file : std::filesystem::directory_iterator(Home.Path())) {

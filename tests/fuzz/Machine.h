@@ -8,7 +8,8 @@
 
 namespace fuzz {
 
-/// The real host on the game's data, with a temporary home, and a layout and a level whose files are the input.
+/// The real host on the game's data, with a temporary home, and a layout and a level whose files are the
+/// input.
 class Machine {
  public:
   static constexpr std::string_view InputName = "Fuzz";

@@ -56,14 +56,16 @@ const std::string& NewPlayersFile() {
 }  // namespace
 
 /// Starts from a new player's file, and mends the checksum of all but a few mutations.
-extern "C" std::size_t LLVMFuzzerCustomMutator(char* data, std::size_t size, std::size_t room, unsigned seed) {
+extern "C" std::size_t LLVMFuzzerCustomMutator(char* data, std::size_t size, std::size_t room,
+                                               unsigned seed) {
   constexpr unsigned oneIn = 50;
   std::string file = size > ChecksumSize && seed % oneIn != 0 ? std::string(data, size) : NewPlayersFile();
   if (seed % oneIn == 1) {
     return fuzz::HandOver(fuzz::Mutated(file), data, room);
   }
   file = fuzz::Mutated(file.substr(0, file.size() - ChecksumSize));
-  const std::uint32_t checksum = htole32(crc32_z(0, reinterpret_cast<const Bytef*>(file.data()), file.size()));
+  const std::uint32_t checksum =
+      htole32(crc32_z(0, reinterpret_cast<const Bytef*>(file.data()), file.size()));
   return fuzz::HandOver(file.append(reinterpret_cast<const char*>(&checksum), ChecksumSize), data, room);
 }
 

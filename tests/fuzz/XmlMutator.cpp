@@ -69,7 +69,8 @@ class Document {
 
 }  // namespace
 
-extern "C" std::size_t LLVMFuzzerCustomMutator(char* data, std::size_t size, std::size_t room, unsigned seed) {
+extern "C" std::size_t LLVMFuzzerCustomMutator(char* data, std::size_t size, std::size_t room,
+                                               unsigned seed) {
   Document document(data, size, seed);
   const std::size_t choice = document.Below(10);
   if (document.IsEmpty() || choice == 0) {

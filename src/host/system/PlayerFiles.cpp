@@ -44,7 +44,8 @@ void SyncFolder(const std::string& path) {
 /// A game that was killed while it wrote leaves such a file behind.
 void RemoveUnfinished(const std::string& folder) {
   std::error_code error;
-  for (fs::directory_iterator entry(folder, error); entry != fs::directory_iterator(); entry.increment(error)) {
+  for (fs::directory_iterator entry(folder, error); entry != fs::directory_iterator();
+       entry.increment(error)) {
     if (entry->path().extension().native().starts_with(UnfinishedMark)) {
       ::unlink(entry->path().c_str());
     }

@@ -86,7 +86,8 @@ TEST(Mishaps, AKillWhileSavingLeavesTheOldProgressOrTheNew) {
     ASSERT_NE(saved, last) << "it never saved";
     game.Abandon();
   }
-  fmt::print("{} kills in {} saves; {} of them struck a half-written file.\n", kills, saved.load(), halfWritten);
+  fmt::print("{} kills in {} saves; {} of them struck a half-written file.\n", kills, saved.load(),
+             halfWritten);
 }
 
 /// While it lasts, no file of this process can hold more than a few bytes.
@@ -165,7 +166,8 @@ TEST_P(WildSettings, StillGiveAGameThatCanBePlayedAndDrawn) {
   std::string wild;
   const std::string usual = game.Host().Parts().Player.Read("Config.cfg").Bytes;
   for (const auto& line : host::ContentLines(usual)) {
-    if (const auto name = host::SplitSetting(line.Text)->Name; name != "AlreadyRun" && name.find('_') == name.npos) {
+    if (const auto name = host::SplitSetting(line.Text)->Name;
+        name != "AlreadyRun" && name.find('_') == name.npos) {
       wild += fmt::format("{} = {}\n", name, GetParam());
     }
   }

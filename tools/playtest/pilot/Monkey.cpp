@@ -18,11 +18,12 @@ enum class Move { Press, MenuKey, Hold, Keep, Click, Drag, Scroll, Type, Wait };
 
 // What is listed twice comes twice as often.
 constexpr std::array Moves = {Move::Press, Move::Press, Move::Press,  Move::Press, Move::MenuKey, Move::Hold,
-                              Move::Keep,  Move::Click, Move::Click,  Move::Click, Move::Click, Move::Click,
+                              Move::Keep,  Move::Click, Move::Click,  Move::Click, Move::Click,   Move::Click,
                               Move::Drag,  Move::Type,  Move::Scroll, Move::Wait,  Move::Wait};
-constexpr std::array Keys = {"RVK_RETURN", "RVK_RETURN", "RVK_RETURN", "RVK_ESCAPE", "RVK_UP", "RVK_UP",
-    "RVK_DOWN", "RVK_LEFT", "RVK_RIGHT", "RVK_SPACE", "RVK_LSHIFT", "RVK_LCONTROL", "RVK_TAB", "RVK_BACK",
-    "RVK_C", "RVK_R", "RVK_XBOX0_A", "RVK_XBOX0_B", "RVK_XBOX0_START"};
+constexpr std::array Keys = {"RVK_RETURN", "RVK_RETURN",   "RVK_RETURN",  "RVK_ESCAPE",     "RVK_UP",
+                             "RVK_UP",     "RVK_DOWN",     "RVK_LEFT",    "RVK_RIGHT",      "RVK_SPACE",
+                             "RVK_LSHIFT", "RVK_LCONTROL", "RVK_TAB",     "RVK_BACK",       "RVK_C",
+                             "RVK_R",      "RVK_XBOX0_A",  "RVK_XBOX0_B", "RVK_XBOX0_START"};
 /// Kept down while other things are done, these get the car to the ramp and the driver out.
 constexpr std::array KeptKeys = {"RVK_UP", "RVK_UP", "RVK_LCONTROL", "RVK_LSHIFT"};
 constexpr std::array Typings = {"a", "Z", "7", " ", "é", "%s", "\"", "&", "\b", "\r"};
@@ -49,7 +50,8 @@ void Monkey::Play(int steps) {
 void Monkey::FindWayOut() {
   for (int step = 0; Pilot.Screen() != Home; ++step) {
     if (step == MostStepsHome) {
-      throw Failure(fmt::format("a way to {} within {} steps", Home, step), "a dead end at " + Pilot.Screen());
+      throw Failure(fmt::format("a way to {} within {} steps", Home, step),
+                    "a dead end at " + Pilot.Screen());
     }
     Step(Below(2) == 0 ? &Monkey::Retreat : &Monkey::MakeMove);
   }
