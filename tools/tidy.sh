@@ -8,4 +8,6 @@ tools/install-packages.sh tidy
 cmake --preset release >/dev/null
 
 [ $# -gt 0 ] || set -- $(find src tests tools -name '*.cpp')
-printf '%s\n' "$@" | xargs -n 1 -P "$(tools/build-jobs.sh)" clang-tidy-16 -p build/release --quiet
+# Without the carets, clang also stops counting out the findings that it hides in the system's headers.
+printf '%s\n' "$@" |
+  xargs -n 1 -P "$(tools/build-jobs.sh)" clang-tidy-16 -p build/release --quiet --extra-arg=-fno-caret-diagnostics

@@ -33,6 +33,8 @@ namespace app {
 
 using menu::ScreenId;
 
+// One switch, so that the compiler notices a screen without a case.
+// NOLINTNEXTLINE(readability-function-size)
 void GameNavigator::Open(ScreenId screen, std::optional<ScreenId> previousMenu) {
   menu::Dispatch& menus = *Parts.Menus;
   switch (screen) {

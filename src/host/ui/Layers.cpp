@@ -5,19 +5,19 @@
 namespace host::ui {
 namespace {
 
-Node::Pointer MakeLayer(const ItemSources& sources) {
+NodePtr MakeLayer(const ItemSources& sources) {
   return std::make_shared<Node>(sources, std::make_shared<ItemDesign>());
 }
 
 bool HidesChildren(const Node& item) { return item.Design().PassesColor && !item.IsShowing(); }
 
-bool ShowsAnything(const Node::Pointer& item) {
+bool ShowsAnything(const NodePtr& item) {
   return (item->HasContent() && item->IsShowing()) ||
          (!HidesChildren(*item) && std::ranges::any_of(item->Children(), ShowsAnything));
 }
 
 /// The topmost item at or below `item` that takes the pointer at that point.
-Hit Pick(const Node::Pointer& item, const platform::Rect& parentArea, platform::Point point) {
+Hit Pick(const NodePtr& item, const platform::Rect& parentArea, platform::Point point) {
   const platform::Rect area = item->RectIn(parentArea);
   if (item->Rotation() != 0) {
     point = Turn::About(PointOf(area, item->Design().Pivot), -item->Rotation())(point);
@@ -88,7 +88,7 @@ void Layers::ClearStack() {
 platform::Item Layers::CreateHud(std::string_view layout) {
   platform::Item created = Hud->Add(layout);
   const auto& roots = Hud->Children();
-  const auto earlier = std::find_if(roots.begin(), roots.end() - 1, [&](const Node::Pointer& root) {
+  const auto earlier = std::find_if(roots.begin(), roots.end() - 1, [&](const NodePtr& root) {
     return root->Design().File == roots.back()->Design().File;
   });
   if (earlier != roots.end() - 1) {
@@ -150,7 +150,7 @@ Hit Layers::HitAt(platform::Point point) const {
     }
   }
   const auto showing = std::find_if(roots.rbegin(), roots.rend(), ShowsAnything);
-  const Node::Pointer& root = showing != roots.rend() ? *showing : roots.back();
+  const NodePtr& root = showing != roots.rend() ? *showing : roots.back();
   const platform::Rect area = root->RectIn(screen);
   return {root, root, {point.X - area.Left, point.Y - area.Top}};
 }

@@ -11,9 +11,9 @@ namespace host::ui {
 
 /// The item that a point of the screen belongs to.
 struct Hit {
-  Node::Pointer Item;
+  NodePtr Item;
   /// The root of the item's layout; it is also the item when nothing else is there.
-  Node::Pointer Root;
+  NodePtr Root;
   /// Relative to the item.
   platform::Point Position;
 };
@@ -55,11 +55,11 @@ class Layers {
   [[nodiscard]] const Node& Front() const;
 
   // Each layer is a group as large as the screen, whose children are the roots of its layouts.
-  Node::Pointer Hud;
-  Node::Pointer Replaced;
-  Node::Pointer Menu;
-  Node::Pointer Console;
-  Node::Pointer Loading;
+  NodePtr Hud;
+  NodePtr Replaced;
+  NodePtr Menu;
+  NodePtr Console;
+  NodePtr Loading;
   std::vector<DrawItem> Drawn;
 };
 

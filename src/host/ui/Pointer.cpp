@@ -17,15 +17,15 @@ constexpr double VelocitySmoothing = 30;
 constexpr double ScrollPerNotch = 48;
 
 /// An item and its ancestors, held so that callbacks may remove them.
-std::vector<Node::Pointer> Lineage(Node* item) {
-  std::vector<Node::Pointer> items;
+std::vector<NodePtr> Lineage(Node* item) {
+  std::vector<NodePtr> items;
   for (; item != nullptr; item = item->Parent()) {
     items.push_back(item->shared_from_this());
   }
   return items;
 }
 
-void RunPressHandler(platform::MenuEvents& game, const Node::Pointer& item) {
+void RunPressHandler(platform::MenuEvents& game, const NodePtr& item) {
   if (item->Design().Handler == ItemHandler::Back) {
     game.ActiveMenu_Back_Click(item);
   } else if (item->Design().Handler == ItemHandler::Proceed) {
@@ -33,7 +33,7 @@ void RunPressHandler(platform::MenuEvents& game, const Node::Pointer& item) {
   }
 }
 
-void RunReleaseHandler(platform::MenuEvents& game, const Node::Pointer& item) {
+void RunReleaseHandler(platform::MenuEvents& game, const NodePtr& item) {
   switch (item->Design().Handler) {
     case ItemHandler::Back:
       return game.ActiveMenu_Back_Release(item);
@@ -51,7 +51,7 @@ void RunReleaseHandler(platform::MenuEvents& game, const Node::Pointer& item) {
 
 }  // namespace
 
-platform::Handle<platform::MenuEvents> Pointer::ListenerFor(const Node::Pointer& item) const {
+platform::Handle<platform::MenuEvents> Pointer::ListenerFor(const NodePtr& item) const {
   if (item && Layouts.IsInFront(*item) && !Layouts.IsInConsole(*item)) {
     return Game.Menu;
   }
@@ -77,7 +77,7 @@ void Pointer::Move(platform::Point position) {
 }
 
 void Pointer::Swipe(platform::Point delta) {
-  const Node::Pointer root = Held->Root.lock();
+  const NodePtr root = Held->Root.lock();
   if (!Held->IsSwipe) {
     delta = {Place.X - Held->Start.X, Place.Y - Held->Start.Y};
     if (std::hypot(delta.X, delta.Y) < SwipeDistance) {
@@ -96,8 +96,8 @@ Hit Pointer::Locate() {
   return hit.Item && Layouts.IsInFront(*hit.Item) ? hit : Hit{};
 }
 
-void Pointer::Hover(const Node::Pointer& item) {
-  const Node::Pointer left = std::exchange(Hovered, item).lock();
+void Pointer::Hover(const NodePtr& item) {
+  const NodePtr left = std::exchange(Hovered, item).lock();
   if (left == item) {
     return;
   }
@@ -112,7 +112,7 @@ void Pointer::Hover(const Node::Pointer& item) {
 }
 
 void Pointer::Bubble(const Hit& hit, ItemEvent event, double scroll) {
-  for (const Node::Pointer& item : Lineage(hit.Item.get())) {
+  for (const NodePtr& item : Lineage(hit.Item.get())) {
     if (Layouts.IsInFront(*item)) {
       item->Raise(event, scroll);
     }
@@ -172,7 +172,7 @@ void Pointer::Scroll(double notches) {
   const double distance = -notches * ScrollPerNotch;
   const Hit hit = Layouts.HitAt(Place);
   Bubble(hit, ItemEvent::Scroll, distance);
-  for (const Node::Pointer& item : Lineage(hit.Item.get())) {
+  for (const NodePtr& item : Lineage(hit.Item.get())) {
     if (item->Design().Handler == ItemHandler::ConsoleScroll) {
       Game.Console->ConsoleScroll(distance);
       return;

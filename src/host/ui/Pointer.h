@@ -40,14 +40,14 @@ class Pointer {
     bool IsSwipe = false;
   };
 
-  void Hover(const Node::Pointer& item);
+  void Hover(const NodePtr& item);
   /// Finds what is under the pointer and makes it the hovered item.
   Hit Locate();
   void Swipe(platform::Point delta);
   /// Calls the callbacks of an item and then of its ancestors.
   void Bubble(const Hit& hit, platform::ItemEvent event, double scroll = 0);
   /// The game, if events about that item are still its concern; otherwise a handle that ignores them.
-  [[nodiscard]] platform::Handle<platform::MenuEvents> ListenerFor(const Node::Pointer& item) const;
+  [[nodiscard]] platform::Handle<platform::MenuEvents> ListenerFor(const NodePtr& item) const;
 
   const Layers& Layouts;
   platform::EntryPoints& Game;

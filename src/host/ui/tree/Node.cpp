@@ -39,7 +39,7 @@ Node::Node(const ItemSources& sources, std::shared_ptr<const ItemDesign> design)
 }
 
 Node::~Node() {
-  for (const Pointer& child : Items) {
+  for (const NodePtr& child : Items) {
     child->Owner = nullptr;
   }
 }
@@ -55,7 +55,7 @@ platform::Item Node::Child(std::string_view name) {
 platform::Item Node::OptionalChild(std::string_view name) {
   std::vector<const Node*> queue{this};
   for (std::size_t next = 0; next < queue.size(); ++next) {
-    for (const Pointer& child : queue[next]->Items) {
+    for (const NodePtr& child : queue[next]->Items) {
       if (child->Design().Name == name) {
         return child;
       }
@@ -73,7 +73,7 @@ platform::Item Node::Add(std::string_view templateFile) {
   return child;
 }
 
-void Node::Adopt(Pointer child) {
+void Node::Adopt(NodePtr child) {
   child->Remove();
   child->Owner = this;
   Items.push_back(std::move(child));
@@ -85,7 +85,7 @@ void Node::RemoveChild(std::size_t index) {
     return;
   }
   // The child's callbacks may own anything, so it must not die before the list is whole again.
-  const Pointer child = std::move(Items[index]);
+  const NodePtr child = std::move(Items[index]);
   Items.erase(Items.begin() + static_cast<std::ptrdiff_t>(index));
   child->Owner = nullptr;
   InvalidateSizes();
@@ -100,7 +100,7 @@ void Node::Clear() {
 void Node::Remove() {
   if (Owner != nullptr) {
     const auto& siblings = Owner->Items;
-    const auto self = std::ranges::find(siblings, this, &Pointer::get);
+    const auto self = std::ranges::find(siblings, this, &NodePtr::get);
     Owner->RemoveChild(static_cast<std::size_t>(self - siblings.begin()));
   }
 }
@@ -162,7 +162,7 @@ void Node::Advance(double elapsedTime) {
     Place.Advance(elapsedTime);
     InvalidateSizes();
   }
-  for (const Pointer& child : Items) {
+  for (const NodePtr& child : Items) {
     child->Advance(elapsedTime);
   }
 }

@@ -19,8 +19,11 @@ namespace host::ui {
 
 class Fonts;
 class LayoutFiles;
+class Node;
 class PictureFile;
 class TextBlock;
+
+using NodePtr = std::shared_ptr<Node>;
 
 /// What items are built from.
 struct ItemSources {
@@ -34,8 +37,6 @@ struct ItemSources {
 /// An item of a layout tree. Its parent owns it; sizes are worked out when they are asked for.
 class Node final : public platform::LayoutItem, public std::enable_shared_from_this<Node> {
  public:
-  using Pointer = std::shared_ptr<Node>;
-
   /// Builds the whole tree that `design` describes.
   Node(const ItemSources& sources, std::shared_ptr<const ItemDesign> design);
   ~Node() override;
@@ -72,9 +73,9 @@ class Node final : public platform::LayoutItem, public std::enable_shared_from_t
 
   [[nodiscard]] const ItemDesign& Design() const { return *Description; }
   [[nodiscard]] Node* Parent() const { return Owner; }
-  [[nodiscard]] const std::vector<Pointer>& Children() const { return Items; }
+  [[nodiscard]] const std::vector<NodePtr>& Children() const { return Items; }
   /// Takes an item from wherever it is and appends it.
-  void Adopt(Pointer child);
+  void Adopt(NodePtr child);
 
   /// Advances the fades and tweens of this item and of all below it.
   void Advance(double elapsedTime);
@@ -112,7 +113,7 @@ class Node final : public platform::LayoutItem, public std::enable_shared_from_t
   const ItemSources& Sources;
   std::shared_ptr<const ItemDesign> Description;
   Node* Owner = nullptr;
-  std::vector<Pointer> Items;
+  std::vector<NodePtr> Items;
 
   AnimatedColor Color;
   Tweened<platform::Placement> Place;

@@ -59,7 +59,7 @@ void Node::MeasureTree() const {
 void Node::Measure(Axis axis, double parentLength) const {
   const Length& length = Lengths[axis];
   double content = length.Fits ? ContentLength(axis) : 0;
-  for (const Pointer& child : Items) {
+  for (const NodePtr& child : Items) {
     if (!child->Lengths[axis].FollowsParent()) {
       child->Measure(axis, 0);
       content = length.Fits ? std::max(content, child->RoomNeeded(axis)) : 0;
@@ -68,7 +68,7 @@ void Node::Measure(Axis axis, double parentLength) const {
   Measured[axis] = length.Fits
                        ? std::max(content + 2 * Along(Design().Padding, axis), Along(Design().MinSize, axis))
                        : std::max(0.0, length.Share * parentLength + length.Units);
-  for (const Pointer& child : Items) {
+  for (const NodePtr& child : Items) {
     if (child->Lengths[axis].FollowsParent()) {
       child->Measure(axis, Measured[axis]);
     }
