@@ -56,6 +56,8 @@ class Stuntman {
   void PlanShots(std::string folder) { ShotFolder = std::move(folder); }
 
   [[nodiscard]] const content::Content& Content() const { return Pilot.Content(); }
+  /// For what is done between attempts.
+  [[nodiscard]] playtest::Pilot& Controls() { return Pilot; }
 
  private:
   void Study(const std::string& stunt);

@@ -64,10 +64,20 @@ World& Host::World() const { return Self->World; }
 platform::Size Host::VirtualSize() const { return Self->Layouts.View().Virtual; }
 
 void Host::SavePicture(const std::string& file) {
+  ReadyPainter().Save(Self->World.Drawing(), Self->Layouts, file);
+}
+
+void Host::DrawUnseen(bool draws) { Self->DrawsUnseen = draws; }
+
+void Host::ObserveFrames(std::function<void(const FrameCost&)> observer) {
+  Self->Observer = std::move(observer);
+}
+
+Painter& Host::ReadyPainter() {
   if (!Self->Painter) {
-    Self->Painter.emplace(Self->Offscreen.emplace(Window::Kind::Offscreen), Self->System);
+    Self->Painter.emplace(Self->Offscreen.emplace(Window::Kind::Offscreen, "", WindowSize()), Self->System);
   }
-  Self->Painter->Save(Self->World.Drawing(), Self->Layouts, file);
+  return *Self->Painter;
 }
 
 platform::Device Host::Platform() const { return Self->Options.Platform; }

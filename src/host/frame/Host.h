@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,10 +11,12 @@
 
 namespace host {
 
+class Painter;
 class RawInput;
 class SoundService;
 class Ui;
 class World;
+struct FrameCost;
 
 struct HostOptions {
   SystemOptions System;
@@ -47,6 +50,10 @@ class Host final : public platform::System {
   void Advance(double elapsedTime);
   /// Draws the current frame into a PNG file. Throws `std::runtime_error` with the reason it cannot.
   void SavePicture(const std::string& file);
+  /// Has a simulated host draw its frames as a window would, where nobody sees them.
+  void DrawUnseen(bool draws);
+  /// `observer` is called at the end of each `RunFrame`.
+  void ObserveFrames(std::function<void(const FrameCost&)> observer);
 
   platform::Device Platform() const override;
   int PerformanceIndex() const override { return 0; }
@@ -67,6 +74,7 @@ class Host final : public platform::System {
   struct State;
 
   [[nodiscard]] platform::Size WindowSize() const;
+  Painter& ReadyPainter();
   void HeedSignals();
   void FitToScreen();
   void PollWatches(double elapsedTime);

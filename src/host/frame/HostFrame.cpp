@@ -33,8 +33,14 @@ bool Host::RunFrame() {
     Quit();
   }
   if (!Self->Ending) {
-    Advance(elapsedTime);
-    Present();
+    FrameCost& cost = Self->Cost = {};
+    Timed(cost.Whole, [&] {
+      Advance(elapsedTime);
+      Timed(cost.Drawing, [this] { Present(); });
+    });
+    if (Self->Observer) {
+      Self->Observer(cost);
+    }
   }
   return !Self->Ending;
 }
@@ -47,17 +53,21 @@ void Host::Advance(double elapsedTime) {
   Self->Network.Update();
   PollWatches(elapsedTime);
 
-  game.Menu->MenuInput(elapsedTime);
-  Self->Input.Update(RunStateOf(Self->World));
+  Timed(Self->Cost.Logic, [&] {
+    game.Menu->MenuInput(elapsedTime);
+    Self->Input.Update(RunStateOf(Self->World));
+  });
   RunTicks(elapsedTime);
   Self->World.Update(elapsedTime, Self->Ticks.Blend());
-  game.Program->OnUpdate(elapsedTime);
-  Self->Layouts.Update(elapsedTime);
+  Timed(Self->Cost.Logic, [&] {
+    game.Program->OnUpdate(elapsedTime);
+    Self->Layouts.Update(elapsedTime);
+  });
   Self->Sounds.Update(elapsedTime, platform::Vector(Self->World.GetMatrix()[3]));
   game.Program->OnFrameEnd();
 
   if (Self->World.IsLoadPending()) {
-    LoadLevel();
+    Timed(Self->Cost.Load, [this] { LoadLevel(); });
   }
 }
 
@@ -80,22 +90,29 @@ void Host::RunTicks(double elapsedTime) {
   // A tick may itself pause the game.
   const auto paused = [this] { return Self->System.Variables.GetNumber("IntPause") != 0; };
   for (int due = paused() ? 0 : Self->Ticks.Advance(elapsedTime); due > 0 && !paused(); --due) {
-    const double gameTime = Self->World.Tick(Self->Input.TakeControls());
-    game.Program->OnUpdatePhysics(gameTime);
-    game.Menu->MenuUpdatePostPhysics(gameTime);
+    double gameTime = 0;
+    Timed(Self->Cost.Physics, [&] { gameTime = Self->World.Tick(Self->Input.TakeControls()); });
+    Timed(Self->Cost.Logic, [&] {
+      game.Program->OnUpdatePhysics(gameTime);
+      game.Menu->MenuUpdatePostPhysics(gameTime);
+    });
   }
 }
 
 void Host::LoadLevel() {
-  const auto& program = Self->System.Entries.Program;
-  const auto picture = program->GeefMeHet();
-  Self->Layouts.ShowLoading(picture, program->GetLoadingText());
-  Present();
+  // A retry is over within a frame or two, and nothing should stand between the player and it.
+  const bool announced = !Self->World.IsReloadPending();
+  if (announced) {
+    const auto& program = Self->System.Entries.Program;
+    const auto picture = program->GeefMeHet();
+    Self->Layouts.ShowLoading(picture, program->GetLoadingText());
+    Present();
+  }
 
   const std::string previous = Self->World.ScriptName();
   Self->World.Load();
   Self->Sounds.StartMusic();
-  if (Self->Desktop) {
+  if (Self->Desktop && announced) {
     const std::string loaded = Self->World.ScriptName();
     Self->Desktop->Linger(loaded != previous && loaded != MenuScene ? ShortestLoadOfNewStunt : ShortestLoad);
   }
@@ -105,8 +122,8 @@ void Host::LoadLevel() {
 }
 
 void Host::Present() {
-  if (Self->Desktop && !Self->Desktop->Window.IsMinimised()) {
-    Self->Painter->Show(Self->World.Drawing(), Self->Layouts);
+  if (Self->Desktop ? !Self->Desktop->Window.IsMinimised() : Self->DrawsUnseen) {
+    ReadyPainter().Show(Self->World.Drawing(), Self->Layouts);
   }
 }
 

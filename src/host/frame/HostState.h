@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "host/audio/SoundService.h"
+#include "host/frame/FrameCost.h"
 #include "host/frame/Host.h"
 #include "host/frame/Painter.h"
 #include "host/frame/TickClock.h"
@@ -37,10 +38,14 @@ struct Host::State {
   platform::SteamBridge NoSteam;
   const platform::Services Services;
 
-  /// A simulated host has no desktop, and makes an offscreen window when it is first asked for a picture.
+  /// A simulated host has no desktop, and makes an offscreen window when it is first asked to draw.
   std::optional<host::Desktop> Desktop;
   std::optional<Window> Offscreen;
   std::optional<host::Painter> Painter;
+  bool DrawsUnseen = false;
+
+  FrameCost Cost;
+  std::function<void(const FrameCost&)> Observer;
 
   TickClock Ticks{TicksPerSecond};
   double SinceWatchPoll = 0;

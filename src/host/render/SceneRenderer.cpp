@@ -32,6 +32,29 @@ glm::ivec2 ScaledSize(glm::ivec2 size, float pixelScale) {
   return glm::max(glm::ivec2(glm::vec2(size) * scale), 1);
 }
 
+/// A framebuffer and a viewport in it.
+struct Destination {
+  static Destination Current() {
+    GLint framebuffer = 0;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    return {static_cast<GLuint>(framebuffer), {viewport[0], viewport[1]}, {viewport[2], viewport[3]}};
+  }
+
+  void Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer);
+    glViewport(Origin.x, Origin.y, Size.x, Size.y);
+  }
+
+  [[nodiscard]] bool IsWindow() const { return Framebuffer == 0; }
+  [[nodiscard]] float Aspect() const { return static_cast<float>(Size.x) / static_cast<float>(Size.y); }
+
+  GLuint Framebuffer;
+  glm::ivec2 Origin;
+  glm::ivec2 Size;
+};
+
 }  // namespace
 
 struct SceneRenderer::Passes {
@@ -43,9 +66,7 @@ struct SceneRenderer::Passes {
         Sky(assets),
         Sprites(assets) {}
 
-  /// Leaves the finished picture in `Picture`.
-  void Draw(const Scene& scene, const SceneOptions& options, glm::ivec2 size, float aspect) {
-    const bool smooth = options.ForceSmooth || !Software;
+  void Draw(const Scene& scene, const SceneOptions& options, const Destination& to) {
     Meshes.DropUnused();
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_SCISSOR_TEST);
@@ -57,6 +78,26 @@ struct SceneRenderer::Passes {
       Shadows.Draw(scene, std::clamp(options.ShadowSize, SmallestShadowMap, LargestShadowMap), Meshes);
     }
 
+    const bool smooth = options.ForceSmooth || !Software;
+    const glm::ivec2 size = ScaledSize(to.Size, options.PixelScale);
+    if (to.IsWindow() && !smooth && size == to.Size) {
+      // Copying a whole picture costs a software renderer as much as drawing the sky.
+      to.Bind();
+      glClear(GL_DEPTH_BUFFER_BIT);
+      DrawView(scene, options, Quick, to.Aspect());
+    } else {
+      DrawPicture(scene, options, smooth, size, to.Aspect());
+      Picture.CopyTo(to.Framebuffer, to.Origin, to.Size);
+      to.Bind();
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+  }
+
+  /// Leaves the view in `Picture`.
+  void DrawPicture(const Scene& scene, const SceneOptions& options, bool smooth, glm::ivec2 size,
+                   float aspect) {
     Picture.Bind(size);
     if (smooth) {
       Sampled.Bind(size, SmoothSamples);
@@ -64,9 +105,6 @@ struct SceneRenderer::Passes {
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawView(scene, options, smooth ? Smooth : Quick, aspect);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(0);
     if (smooth) {
       Sampled.CopyTo(Picture.Id(), {0, 0}, size);
     }
@@ -113,20 +151,9 @@ SceneRenderer::SceneRenderer(const Assets& assets) : Stages(std::make_unique<Pas
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::Draw(const Scene& scene, const SceneOptions& options) {
-  GLint framebuffer = 0;
-  GLint viewport[4] = {};
-  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  const glm::ivec2 origin(viewport[0], viewport[1]), size(viewport[2], viewport[3]);
-  if (size.x <= 0 || size.y <= 0) {
-    return;
+  if (const Destination to = Destination::Current(); to.Size.x > 0 && to.Size.y > 0) {
+    Stages->Draw(scene, options, to);
   }
-
-  Stages->Draw(scene, options, ScaledSize(size, options.PixelScale),
-               static_cast<float>(size.x) / static_cast<float>(size.y));
-  Stages->Picture.CopyTo(framebuffer, origin, size);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glViewport(origin.x, origin.y, size.x, size.y);
 }
 
 }  // namespace host

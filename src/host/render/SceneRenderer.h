@@ -24,8 +24,8 @@ class SceneRenderer {
   explicit SceneRenderer(const Assets& assets);
   ~SceneRenderer();
 
-  /// Fills the current viewport of the bound framebuffer, which needs no depth buffer. Leaves both as they
-  /// were, and depth test, culling and blending off.
+  /// Fills the current viewport of the bound framebuffer, which needs a depth buffer only if it is the
+  /// window. Leaves both as they were, and depth test, culling and blending off.
   void Draw(const Scene& scene, const SceneOptions& options);
 
  private:

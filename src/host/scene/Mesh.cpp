@@ -57,10 +57,11 @@ MeshPtr BuildMesh(const std::vector<Shape>& shapes) {
   };
   std::map<PartKey, Group> groups;
   for (const Shape& shape : shapes) {
-    const Bounds bounds = BoundsOf(shape);
-    Group& group = groups[KeyOf(shape, bounds)];
-    group.Members.push_back(&shape);
-    group.Extent.Add(bounds);
+    if (const Bounds bounds = BoundsOf(shape); !bounds.IsEmpty()) {
+      Group& group = groups[KeyOf(shape, bounds)];
+      group.Members.push_back(&shape);
+      group.Extent.Add(bounds);
+    }
   }
 
   auto mesh = std::make_shared<Mesh>();

@@ -36,6 +36,21 @@ std::optional<OrientedBox> Transformed(OrientedBox box, const glm::mat4& transfo
   return box;
 }
 
+Polygon PartAbove(const Polygon& face, float height) {
+  Polygon kept;
+  glm::vec3 from = face.back();
+  for (const glm::vec3& to : face) {
+    if ((from.y < height) != (to.y < height)) {
+      kept.push_back(glm::mix(from, to, (height - from.y) / (to.y - from.y)));
+    }
+    if (to.y >= height) {
+      kept.push_back(to);
+    }
+    from = to;
+  }
+  return kept;
+}
+
 }  // namespace
 
 Bounds BoundsOf(const Shape& shape) {
@@ -62,6 +77,15 @@ void TransformShape(Shape& shape, const glm::mat4& transform) {
       piece.Box = Transformed(*piece.Box, transform);
     }
   }
+}
+
+void CutFacesBelow(Shape& shape, float height) {
+  for (Polygon& face : shape.Faces) {
+    if (std::ranges::any_of(face, [=](const glm::vec3& corner) { return corner.y < height; })) {
+      face = PartAbove(face, height);
+    }
+  }
+  std::erase(shape.Faces, Polygon());
 }
 
 }  // namespace host

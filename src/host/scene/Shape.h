@@ -44,4 +44,7 @@ using Shapes = std::vector<Shape>;
 /// Moves, turns, scales or mirrors a shape with its pieces.
 void TransformShape(Shape& shape, const glm::mat4& transform);
 
+/// Cuts away what lies below that height, and leaves the cut open. The pieces stay whole.
+void CutFacesBelow(Shape& shape, float height);
+
 }  // namespace host

@@ -51,7 +51,7 @@ std::string NameOf(const SDL_DisplayMode& mode) { return fmt::format("{}x{}", mo
 
 }  // namespace
 
-Window::Window(Kind kind, std::string_view title, platform::Size size) {
+Window::Window(Kind kind, std::string_view title, platform::Size size) : IsOnScreen(kind == Kind::OnScreen) {
   StartVideo(kind);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -59,7 +59,7 @@ Window::Window(Kind kind, std::string_view title, platform::Size size) {
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
     SDL_GL_SetAttribute(channel, 8);
   }
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Native = SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             static_cast<int>(size.Width), static_cast<int>(size.Height),
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -67,7 +67,7 @@ Window::Window(Kind kind, std::string_view title, platform::Size size) {
   if (!Context || epoxy_gl_version() < 33) {
     Fail("OpenGL 3.3 is not available");
   }
-  if (kind == Kind::OnScreen) {
+  if (IsOnScreen) {
     SDL_SetWindowMinimumSize(Native, MinWidth, MinHeight);
     SDL_GL_SetSwapInterval(1);
   }
@@ -93,7 +93,13 @@ void Window::Close() {
 
 void Window::MakeCurrent() { SDL_GL_MakeCurrent(Native, Context); }
 
-void Window::Present() { SDL_GL_SwapWindow(Native); }
+void Window::Present() {
+  if (IsOnScreen) {
+    SDL_GL_SwapWindow(Native);
+  } else {
+    glFinish();
+  }
+}
 
 platform::Size Window::PixelSize() const {
   int width = 0;

@@ -18,7 +18,7 @@ class WindowError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// A window with an OpenGL 3.3 core context, which is current once the window is made.
+/// A window with a depth buffer and an OpenGL 3.3 core context, which is current once the window is made.
 class Window {
  public:
   /// An `Offscreen` window needs no display and is never seen: it is there for its context.
@@ -31,7 +31,8 @@ class Window {
   ~Window();
 
   void MakeCurrent();
-  /// Shows what was drawn, waiting for the display's refresh where the driver can.
+  /// Shows what was drawn, waiting for the display's refresh where the driver can. Offscreen, it only
+  /// waits for the drawing to end.
   void Present();
 
   [[nodiscard]] platform::Size PixelSize() const;
@@ -51,6 +52,7 @@ class Window {
   [[noreturn]] void Fail(std::string_view what);
   void Close();
 
+  bool IsOnScreen;
   SDL_Window* Native = nullptr;
   void* Context = nullptr;
 };

@@ -30,6 +30,8 @@ struct Request {
   std::string Name;
   std::optional<platform::GameData> Setup;
   bool Multiplayer = false;
+  /// The loaded level once more, which need not be read again.
+  bool Again = false;
 };
 
 }  // namespace
@@ -56,14 +58,18 @@ struct World::State {
     if (request.Name.empty() && !request.Setup) {
       return;
     }
-    Level level = ReadLevel(Host.Assets, request.Name);
-    Picture.Sky = level.Sky;
+    if (!request.Again) {
+      // The old one goes first, so that there are never two in memory.
+      Plan = {};
+      Plan = ReadLevel(Host.Assets, request.Name);
+    }
+    Picture.Sky = Plan.Sky;
     if (!request.Setup) {
-      Room = std::make_unique<Workshop>(std::move(level), ForStages);
-    } else if (level.Track.Stations.empty()) {
+      Room = std::make_unique<Workshop>(Plan, ForStages);
+    } else if (Plan.Track.Stations.empty()) {
       throw DataError(fmt::format("Levels/{}.xml:1: a stunt needs a <runway>", request.Name));
     } else {
-      Stunt = std::make_unique<Run>(std::move(level), *request.Setup, ChosenView, ForStages);
+      Stunt = std::make_unique<Run>(Plan, *request.Setup, ChosenView, ForStages);
       Stunt->SetGravity(Gravity);
     }
     Loaded = request;
@@ -91,6 +97,7 @@ struct World::State {
   SoundBoard Sounds;
   StageServices ForStages;
   DrivingView ChosenView = DrivingView::Close;
+  Level Plan;
   /// At most one of the two exists.
   std::unique_ptr<Run> Stunt;
   std::unique_ptr<Workshop> Room;
@@ -135,6 +142,8 @@ void World::SetViewSize(platform::Size size) { Self->ViewSize = size; }
 
 bool World::IsLoadPending() const { return Self->Pending.has_value(); }
 
+bool World::IsReloadPending() const { return Self->Pending && Self->Pending->Again; }
+
 void World::Load() {
   if (!Self->Pending) {
     return;
@@ -177,7 +186,10 @@ void World::StartMultiplayer(const platform::MultiplayerGameData& /*setup*/) {
   Self->Pending = {.Multiplayer = true};
 }
 
-void World::ReloadLevel() { Self->Pending = Self->Loaded; }
+void World::ReloadLevel() {
+  Self->Pending = Self->Loaded;
+  Self->Pending->Again = true;
+}
 
 void World::FinishStart() {
   if (Self->Stunt) {

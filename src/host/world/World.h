@@ -56,6 +56,8 @@ class World final : public platform::LevelSession,
   void SetViewSize(platform::Size size);
 
   [[nodiscard]] bool IsLoadPending() const;
+  /// Whether that load only starts the loaded level afresh, which takes next to no time.
+  [[nodiscard]] bool IsReloadPending() const;
   /// Replaces the scene by the one last asked for, and calls `Prepare` or `LoadFailed`.
   void Load();
 

@@ -38,7 +38,7 @@ class SceneDrawing : public testing::Test, protected support::SystemFixture {
     return color;
   }
 
-  Window Context{Window::Kind::Offscreen};
+  Window Context{Window::Kind::Offscreen, "", {Side, Side}};
   gl::Canvas Picture{Side, Side};
   SceneRenderer Renderer{Files};
   ModelLibrary Library{Files};
@@ -59,6 +59,13 @@ TEST_F(SceneDrawing, ShadowsFallAwayFromTheSunUnlessTurnedOff) {
   }
   EXPECT_NEAR(PixelAt(InSun, {.DynamicShadows = false}).r, PixelAt(InShadow, {.DynamicShadows = false}).r,
               0.01);
+}
+
+TEST_F(SceneDrawing, TheWindowGetsTheSamePictureAsACanvas) {
+  const auto look = [this] { return std::vector{PixelAt(OnSlab, {}), PixelAt(InShadow, {}), PixelAt(InSun, {})}; };
+  const auto onCanvas = look();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  EXPECT_EQ(look(), onCanvas);
 }
 
 TEST_F(SceneDrawing, TheSkyFillsTheBackgroundOrLeavesItClear) {

@@ -23,6 +23,8 @@ constexpr float GoldenAngle = 137.508F;
 /// The distances of clouds and stars, as shares of the camera's range.
 constexpr float CloudDistance = 0.7F;
 constexpr float StarDistance = 0.9F;
+/// The range that they are built for: large enough for the mesh to fall into parts that can be culled.
+constexpr float BuiltRange = 1200;
 
 glm::mat4 InTheSky(float bearing, float height, float distance) {
   return glm::translate(RotationFromDegrees({-height, bearing, 0}), {0, 0, distance});
@@ -65,6 +67,9 @@ MeshPtr BuildDecoration(float clouds, float stars) {
   for (int index = 0; index < std::lround(stars * MostStars); ++index) {
     AddStar(shapes, dice);
   }
+  for (Shape& shape : shapes) {
+    TransformShape(shape, glm::scale(glm::mat4(1), glm::vec3(BuiltRange)));
+  }
   return BuildMesh(shapes);
 }
 
@@ -88,12 +93,10 @@ void SkyPass::Draw(const Scene& scene, const Eye& eye, const MeshPass& plain, Me
     Decoration = BuildDecoration(Clouds, Stars);
   }
   const float range = scene.Camera.Far;
-  const MeshInstance instance{Decoration,
-                              glm::scale(glm::translate(glm::mat4(1), eye.Position), glm::vec3(range))};
-  for (const MeshPart& part : Decoration->Parts) {
-    const VisiblePart visible{&instance, &part, range};
-    plain.Draw({&visible, 1}, eye, CloudLight(scene.Sky, range), nullptr, meshes);
-  }
+  const MeshInstance instance{
+      Decoration, glm::scale(glm::translate(glm::mat4(1), eye.Position), glm::vec3(range / BuiltRange))};
+  plain.Draw(VisibleParts({&instance, 1}, eye.Projection * scene.Camera.View()), eye,
+             CloudLight(scene.Sky, range), nullptr, meshes);
   DrawGradient(scene, eye);
 }
 

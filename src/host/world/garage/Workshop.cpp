@@ -27,8 +27,8 @@ constexpr float BandShare = 0.37F;
 
 }  // namespace
 
-Workshop::Workshop(Level level, const StageServices& services)
-    : Blueprint(std::move(level)),
+Workshop::Workshop(const Level& level, const StageServices& services)
+    : Blueprint(level),
       Services(services),
       Scenery(BuildMesh(Blueprint.Scenery)),
       CameraName(Folded(RoomTarget)) {

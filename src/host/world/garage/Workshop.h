@@ -33,7 +33,8 @@ class Workshop final : public Stage {
   static constexpr std::string_view DriverTarget = "PlayerCharacter1";
   static constexpr std::string_view RoomTarget = "NoPlayer";
 
-  Workshop(Level level, const StageServices& services);
+  /// The level must outlive the workshop.
+  Workshop(const Level& level, const StageServices& services);
 
   [[nodiscard]] const Level& Plan() const override { return Blueprint; }
   void Tick(const Controls& /*controls*/, float /*seconds*/) override {}
@@ -50,7 +51,7 @@ class Workshop final : public Stage {
   [[nodiscard]] glm::mat4 Spot(std::string_view target) const;
   [[nodiscard]] View WantedView() const;
 
-  Level Blueprint;
+  const Level& Blueprint;
   StageServices Services;
   MeshPtr Scenery;
   /// One for each piece of the level.

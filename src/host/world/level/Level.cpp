@@ -16,6 +16,8 @@ namespace host {
 namespace {
 
 constexpr float FloorReach = 50000;
+/// Scenery is drawn this far into the floor, so that no crack shows between them.
+constexpr float Footing = 2;
 /// How far the default bounds lie beyond all that can be hit.
 constexpr glm::vec3 BoundsMargin{900, 400, 900};
 
@@ -63,6 +65,11 @@ class LevelReader {
     }
     ReadBounds(file);
     Elements.CheckNames();
+    if (Result.Floor) {
+      for (Shape& shape : Result.Scenery) {
+        CutFacesBelow(shape, *Result.Floor - Footing);
+      }
+    }
     return std::move(Result);
   }
 

@@ -26,8 +26,8 @@ int OutfitOf(std::string_view skin) {
 
 }  // namespace
 
-Run::Run(Level level, const platform::GameData& setup, DrivingView& view, const StageServices& services)
-    : Blueprint(std::move(level)),
+Run::Run(const Level& level, const platform::GameData& setup, DrivingView& view, const StageServices& services)
+    : Blueprint(level),
       Services(services),
       ChosenView(view),
       Effects(Blueprint, services.Models, services.Sounds),

@@ -20,7 +20,8 @@ namespace host {
 class Run final : public Stage {
  public:
   /// `view` is the player's choice, which outlasts the run. Throws `DataError`.
-  Run(Level level, const platform::GameData& setup, DrivingView& view, const StageServices& services);
+  /// The level must outlive the run.
+  Run(const Level& level, const platform::GameData& setup, DrivingView& view, const StageServices& services);
 
   [[nodiscard]] const Level& Plan() const override { return Blueprint; }
   void Tick(const Controls& controls, float seconds) override;
@@ -42,7 +43,7 @@ class Run final : public Stage {
   void Report();
   void Simulate(const Controls& controls, float seconds, float step);
 
-  Level Blueprint;
+  const Level& Blueprint;
   StageServices Services;
   DrivingView& ChosenView;
   Simulation Physics;
