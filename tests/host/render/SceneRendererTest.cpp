@@ -62,7 +62,9 @@ TEST_F(SceneDrawing, ShadowsFallAwayFromTheSunUnlessTurnedOff) {
 }
 
 TEST_F(SceneDrawing, TheWindowGetsTheSamePictureAsACanvas) {
-  const auto look = [this] { return std::vector{PixelAt(OnSlab, {}), PixelAt(InShadow, {}), PixelAt(InSun, {})}; };
+  const auto look = [this] {
+    return std::vector{PixelAt(OnSlab, {}), PixelAt(InShadow, {}), PixelAt(InSun, {})};
+  };
   const auto onCanvas = look();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   EXPECT_EQ(look(), onCanvas);

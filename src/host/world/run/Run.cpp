@@ -26,7 +26,8 @@ int OutfitOf(std::string_view skin) {
 
 }  // namespace
 
-Run::Run(const Level& level, const platform::GameData& setup, DrivingView& view, const StageServices& services)
+Run::Run(const Level& level, const platform::GameData& setup, DrivingView& view,
+         const StageServices& services)
     : Blueprint(level),
       Services(services),
       ChosenView(view),
