@@ -130,6 +130,24 @@ TEST_F(Course, HangingFromAMoverEarnsNoFurtherBodyHits) {
   EXPECT_LT(hitPoints(15), shortRide + 100);
 }
 
+TEST_F(Course, TheStopTimerStartsOnlyOnceOnAFastRideFromCoinToCoin) {
+  int starts = 0;
+  bool running = false;
+  Throw(R"(<mover path="0 0 7000" period="20" loop="repeat" friction="2">
+             <box size="600 20 4800" at="0 10 -1000"/>
+           </mover>
+           <repeat count="10" at="0 30 1500" step="0 0 260"><coin scale="3"/></repeat>
+           <bounds max="9000"/>)",
+        {.Angle = 20}, 500, [&](const glm::vec3& /*position*/, float /*seconds*/) {
+          const bool runs = Rig.Driver()->StopTimer() > 0;
+          starts += runs && !running ? 1 : 0;
+          running = runs;
+        });
+  EXPECT_EQ(Types().size(), 10);
+  EXPECT_EQ(starts, 1);
+  EXPECT_EQ(Rig.Events->Finishes, 1);
+}
+
 TEST_F(Course, EveryFlightEndsOnceAndWithinAMinute) {
   const std::pair<const char*, bool> cases[] = {
       {R"(<zone fail="true" at="0 249 500"/><coin at="0 220 850" scale="4"/>)", true},

@@ -14,6 +14,9 @@ constexpr float RestSpeed = 28;
 constexpr int TakeOffTicks = 4;
 constexpr int StirTicks = 30;
 constexpr int TouchMemoryTicks = 12;
+/// Carried faster than this, he may yet be on his way to the next prize: the timer waits for that many ticks.
+constexpr float RideSpeed = 300;
+constexpr int RideTicks = 30;
 /// Rates at which a slide dies away on top of plain friction, which does little under low gravity.
 constexpr float SlideDamping = 0.7F;
 constexpr float LowGravitySlideDamping = 3;
@@ -44,7 +47,9 @@ std::optional<glm::vec3> Settling::Braking(const glm::vec3& velocity, float grav
 
 bool Settling::RunTimer(const glm::vec3& velocity, bool held, float seconds) {
   const bool still = !Stirred && (held || (Touches && glm::length(velocity - GroundVelocity) < RestSpeed));
-  Stillness = still ? std::min(Stillness + seconds, 1.F) : 0;
+  StillTicks = still ? StillTicks + 1 : 0;
+  const bool rides = !held && glm::length(GroundVelocity) > RideSpeed && StillTicks <= RideTicks;
+  Stillness = still && !rides ? std::min(Stillness + seconds, 1.F) : 0;
   return still;
 }
 

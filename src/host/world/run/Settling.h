@@ -14,7 +14,7 @@ class Settling {
   void NoteTouches(std::span<const Contact> contacts, int tick);
   /// By how much what he touches changes that velocity over the simulation's `step`; nothing in the air.
   [[nodiscard]] std::optional<glm::vec3> Braking(const glm::vec3& velocity, float gravity, float step) const;
-  /// Runs the timer on by that many game seconds if he lies still or is `held`, and says whether it did.
+  /// Runs the timer on by that many game seconds if he lies still or is `held`, and says whether he does.
   bool RunTimer(const glm::vec3& velocity, bool held, float seconds);
 
   /// He has been flung off what he touched.
@@ -32,6 +32,7 @@ class Settling {
   glm::vec3 GroundVelocity{0};
   float GroundFriction = 0;
   float Stillness = 0;
+  int StillTicks = 0;
   int LastTouch = -1000;
   /// Until this tick, what he has been flung off does not brake him.
   int ClearUntil = 0;
