@@ -41,6 +41,10 @@ int Sign(double value, double tolerance = 0) { return value > tolerance ? 1 : va
 void Stuntman::Study(const std::string& stunt) {
   if (stunt != Studied) {
     Level = host::ReadLevel(Pilot.Host().Parts().Files, stunt);
+    // The shapes are of no use here, and would count towards the game's memory in the benchmark.
+    Level.Scenery.clear();
+    Level.Deck.clear();
+    Level.Pieces.clear();
     ToLevel = glm::inverse(Level.Origin);
     Studied = stunt;
   }

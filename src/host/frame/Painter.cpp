@@ -30,7 +30,7 @@ void SetViewport(platform::Rect area) {
 }  // namespace
 
 Painter::Painter(host::Window& window, SystemParts& system)
-    : Window(window), System(system), ScenePass(system.Files), UiPass(system.Files) {}
+    : Window(window), System(system), UiPass(system.Files) {}
 
 // The renderers go next, and free what they hold in this context.
 Painter::~Painter() { Window.MakeCurrent(); }
@@ -58,7 +58,10 @@ void Painter::Draw(const Scene* scene, Ui& layouts, bool forceSmooth) {
     SceneOptions options = OptionsFrom(System.Variables);
     options.ForceSmooth = forceSmooth;
     SetViewport(Letterbox(view.Virtual, view.Window));
-    ScenePass.Draw(*scene, options);
+    if (!ScenePass) {
+      ScenePass.emplace(System.Files);
+    }
+    ScenePass->Draw(*scene, options);
   }
   SetViewport({0, 0, view.Window.Width, view.Window.Height});
   UiPass.Draw(layouts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "host/render/SceneRenderer.h"
@@ -27,7 +28,8 @@ class Painter {
 
   host::Window& Window;
   SystemParts& System;
-  SceneRenderer ScenePass;
+  /// Made for the first scene, so that the splash screen does not wait for its shaders.
+  std::optional<SceneRenderer> ScenePass;
   UiRenderer UiPass;
 };
 
