@@ -29,6 +29,8 @@ script() {
   echo "console StartStunt(\"$(pick "$round" $stunts)\")"
   echo "monkey $((steps / 3))"
   echo "wayout"
+  # A reward may still be on its way.
+  echo "wait 2"
   echo "coins 77"
   echo "restart"
   echo "expect coins 77"
