@@ -17,7 +17,7 @@ namespace {
 
 constexpr float FloorReach = 50000;
 /// Scenery is drawn this far into the floor, so that no crack shows between them.
-constexpr float Footing = 2;
+constexpr float FloorOverlap = 2;
 /// How far the default bounds lie beyond all that can be hit.
 constexpr glm::vec3 BoundsMargin{900, 400, 900};
 
@@ -67,7 +67,7 @@ class LevelReader {
     Elements.CheckNames();
     if (Result.Floor) {
       for (Shape& shape : Result.Scenery) {
-        CutFacesBelow(shape, *Result.Floor - Footing);
+        CutFacesBelow(shape, *Result.Floor - FloorOverlap);
       }
     }
     return std::move(Result);
