@@ -78,7 +78,7 @@ class Stuntman {
   void Frame();
   void Write(std::string_view line);
 
-  playtest::Pilot Pilot;
+  playtest::Pilot Pilot{{.KeepLog = false}};
   std::string Studied;
   host::Level Level;
   glm::mat4 ToLevel{1};

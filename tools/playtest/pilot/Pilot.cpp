@@ -67,7 +67,7 @@ Pilot::~Pilot() { Quit(); }
 void Pilot::Boot() {
   const Options& options = Self->Options;
   host::HostOptions setup = {.System = {.Home = options.Home,
-                                        .Log = {.Echo = options.Echo, .KeepLines = true},
+                                        .Log = {.Echo = options.Echo, .KeepLines = options.KeepLog},
                                         .Seed = options.Seed},
                              .Platform = options.Platform,
                              .SimulatedScreen = options.Size,

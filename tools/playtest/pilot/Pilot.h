@@ -47,6 +47,8 @@ struct Options {
   platform::SteamBridge* Steam = nullptr;
   /// Off, changed data files go unnoticed, so that nothing outside disturbs the game.
   bool WatchFiles = false;
+  /// Off, the log is not remembered for `Logged` and `LogLines`, so that a long game does not grow.
+  bool KeepLog = true;
   /// A stream that gets the log.
   std::FILE* Echo = nullptr;
 };
