@@ -50,12 +50,18 @@ double Chapter::GetProgress() const {
 bool Chapter::Available() const { return std::ranges::any_of(Races, &Mission::Available); }
 
 bool Chapter::UnlockRace(const GameMode& mode, std::string_view name) {
-  Mission* race = EntryNamed(Races, name);
-  if (race && !race->Available) {
-    Env.AnnounceUnlock(mode.RaceUnlockText, race->Title);
-    race->Available = true;
+  bool found = false;
+  for (Mission* race : Races) {
+    if (race->Name != name) {
+      continue;
+    }
+    found = true;
+    if (!race->Available) {
+      Env.AnnounceUnlock(mode.RaceUnlockText, race->Title);
+      race->Available = true;
+    }
   }
-  return race != nullptr;
+  return found;
 }
 
 bool Chapter::Won() const { return GetUniqueWinCount() == std::ssize(Races); }

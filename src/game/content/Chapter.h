@@ -34,7 +34,7 @@ class Chapter final : public core::SavegameRecord {
   [[nodiscard]] double GetProgress() const;
   /// Whether any of its stunts is open.
   [[nodiscard]] bool Available() const;
-  /// Opens the stunt of that name, announcing it if it was closed; false when there is none.
+  /// Opens every stunt of that name, announcing each that was closed; false when there is none.
   bool UnlockRace(const GameMode& mode, std::string_view name);
   /// Whether every stunt was won.
   [[nodiscard]] bool Won() const;

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <glm/geometric.hpp>
 
 #include <cmath>
@@ -100,6 +101,83 @@ TEST_F(Garage, ShowsWhatIsOwnedFirstInRosterOrder) {
                  [](Car* car) { return car->Name; });
   EXPECT_THAT(names, ElementsAre("WreckonCar03", "WreckonCar11", "WreckonCar47", "WreckonCar51",
                                  "WreckonCarLimo", "WreckonCar08", "WreckonCar09"));
+}
+
+TEST_F(Garage, PaintLookupsAnswerForTheirOwnNumberAndLogTheRest) {
+  Car& limo = *Game->FindCar("WreckonCarLimo");
+  Character& spare = *Game->FindCharacter("Player05");
+  const struct {
+    GarageItem* Item;
+    int PaintIndex;
+    bool Found;
+    bool Bought;
+    const char* Logged;
+  } cases[] = {
+      {Game->FindCar("WreckonCar13"), 1, true, true, nullptr},
+      {Game->FindCar("WreckonCar03"), 2, true, false, nullptr},
+      {&limo, 2, true, true, nullptr},
+      {&limo, 7, false, true, "^1Paint (7) not found for Car (WreckonCarLimo)"},
+      {Game->FindCharacter("Player30"), 1, true, true, nullptr},
+      {&spare, 1, false, true, "^1Paint (1) not found for Character (Characters\\Player05)"},
+      {Game->FindCharacter("Player03"), 3, true, false, nullptr},
+  };
+  for (const auto& [item, paintIndex, found, bought, logged] : cases) {
+    const std::size_t before = Host.Log.Lines().size();
+    const Paint* paint = item->GetPaint(paintIndex);
+    EXPECT_EQ(paint != nullptr, found) << item->Name << " " << paintIndex;
+    EXPECT_EQ(item->IsPaintBought(paintIndex), bought) << item->Name << " " << paintIndex;
+    if (paint) {
+      EXPECT_EQ(paint->PaintIndex, paintIndex);
+    }
+    const std::vector<std::string> lines(Host.Log.Lines().begin() + before, Host.Log.Lines().end());
+    if (logged) {
+      EXPECT_THAT(lines, ElementsAre(logged, fmt::format("^1Paint ({}) not found in shop", paintIndex)));
+    } else {
+      EXPECT_THAT(lines, IsEmpty()) << item->Name;
+    }
+  }
+
+  Car bare(Game->Env, "Bare");
+  bare.Buy();
+  EXPECT_TRUE(bare.Bought);
+  EXPECT_EQ(bare.GetPaint(0), nullptr);
+  EXPECT_TRUE(bare.IsPaintBought(0));
+  EXPECT_TRUE(bare.AllPaintsBought());
+  EXPECT_EQ(std::ranges::count(Host.Log.Lines(), "^1No ShopPaints found for car: Bare"), 3);
+
+  spare.Buy();
+  EXPECT_TRUE(spare.Bought && spare.AllPaintsBought());
+}
+
+TEST_F(Garage, ShowsOwnedDriversFirstAndAnnouncesAnUnlockOnce) {
+  const auto drivers = SortedForGarage(Game->Characters);
+  std::vector<std::string> names;
+  std::transform(drivers.begin(), drivers.begin() + 6, std::back_inserter(names),
+                 [](Character* driver) { return driver->RealName; });
+  EXPECT_THAT(names, ElementsAre("Player10", "Player03", "Player12", "Player22", "Player05", "Player11"));
+
+  Character& reward = *Game->FindCharacter("Player22");
+  reward.Unlock();
+  reward.Unlock();
+  EXPECT_TRUE(reward.Available);
+  EXPECT_THAT(Game->UnlockPopups, ElementsAre("New driver: " + Host.Texts.Translate("Player22_name")));
+}
+
+TEST_F(Campaign, OpeningAStuntOpensEveryOneOfThatNameInTheFirstChapterThatHasIt) {
+  GameMode mode(Game->Env, "Trial", [] {});
+  Chapter& first = mode.AddChapter("First");
+  Chapter& second = mode.AddChapter("Second");
+  Mission* twins[] = {&first.AddRace("Twin"), &first.AddRace("Twin")};
+  Mission& open = first.AddRace("Open");
+  open.Available = true;
+  Mission& elsewhere = second.AddRace("Twin");
+
+  for (const char* name : {"Twin", "Twin", "Open", "Nowhere"}) {
+    mode.UnlockRace(name);
+  }
+  EXPECT_TRUE(twins[0]->Available && twins[1]->Available);
+  EXPECT_FALSE(elsewhere.Available);
+  EXPECT_THAT(Game->UnlockPopups, ElementsAre("New race: Twin_Title", "New race: Twin_Title"));
 }
 
 TEST_F(Shop, TheLargestBundleBuysEverythingButUnlocksNoReward) {

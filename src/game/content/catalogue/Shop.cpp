@@ -152,6 +152,10 @@ void AddBundle(Content& content, const BundleRow& row) {
 }  // namespace
 
 void AddPackages(Content& content) {
+  // Their members are sold one by one at their own prices; these two are never sold whole.
+  constexpr int listPrice = 4000;
+  content.Shop_Cars.ShopPriceCoins = listPrice;
+  content.Shop_Characters.ShopPriceCoins = listPrice;
   AddVehicles(content, content.Shop_Cars, SingleCars);
   AddCharacters(content, content.Shop_Characters, SingleDrivers);
   for (const ThemeRow& row : Themes) {
