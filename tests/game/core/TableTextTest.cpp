@@ -11,6 +11,9 @@ TEST(TableText, WritesEachKindOfValue) {
   const std::pair<TableValue, std::string> cases[] = {
       {1500, "1500"},
       {-2.25, "-2.25"},
+      {-0.0, "-0"},
+      {0.0001, "0.0001"},
+      {123456789012346.0, "1.2345678901235e+14"},
       {1.0 / 3, "0.33333333333333"},
       {0.00001, "1e-05"},
       {1e14, "1e+14"},
@@ -46,6 +49,9 @@ TEST(TableText, ReadsEveryWayOfWritingAValue) {
       {"{nilly={{}}}", Table{{"nilly", Table{{1.0, Table()}}}}},
       {"-.5E+1", -5},
       {"3.", 3},
+      {" { } ", Table()},
+      {" \t\n\v\f\r", {}},
+      {"nil", {}},
       {"'\\65\\0661\\t\\q\\\r\n'", "AB1\tq\n"},
   };
   for (const auto& [text, value] : cases) {
