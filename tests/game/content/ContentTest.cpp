@@ -1,10 +1,15 @@
 #include <fmt/core.h>
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "game/content/ContentFixture.h"
+#include "game/content/savegame/Snapshot.h"
 
 namespace content {
 namespace {
@@ -18,6 +23,7 @@ using Garage = ContentFixture;
 using Shop = ContentFixture;
 using RunStart = ContentFixture;
 using LevelObjects = ContentFixture;
+using LocalScores = ContentFixture;
 
 TEST_F(Campaign, BronzeWinsAndOnlyAWinUnlocksAndSaves) {
   EXPECT_FALSE(Play("Stunt11", 1499));
@@ -77,6 +83,40 @@ TEST_F(Campaign, AnnouncesEachUnlockOnce) {
     Play(stunt, 20000);
     EXPECT_THAT(Game->UnlockPopups, testing::ElementsAreArray(popups)) << stunt;
   }
+}
+
+TEST_F(Campaign, GoalsRiseWithTheMedalsAndFewStuntsHaveTheirOwnGravity) {
+  for (const Chapter* chapter : Game->Hurlbolt.Chapters) {
+    for (Mission* stunt : chapter->Races) {
+      SCOPED_TRACE(stunt->Name);
+      ASSERT_EQ(stunt->GoalScores.size(), 3);
+      EXPECT_TRUE(std::ranges::is_sorted(stunt->GoalScores, std::less_equal()));
+      EXPECT_LE(stunt->GoalScores.back(), stunt->Name == "Stunt63" ? 15000 : 9000);
+      std::vector<int> goals;
+      for (int medal = Mission::NoMedal; medal <= Mission::GoldMedal; ++medal) {
+        stunt->GoalIndex = medal;
+        goals.push_back(stunt->GetGoalScore());
+      }
+      const std::vector<int>& scores = stunt->GoalScores;
+      EXPECT_THAT(goals, ElementsAre(scores[0], scores[1], scores[2], scores[2]));
+
+      const bool lowGravity = chapter->Name == "STUNT_Chapter7" || stunt->Name == "Stunt43";
+      const std::optional<double> gravity = stunt->Name == "Stunt72" ? 80
+                                            : lowGravity             ? std::optional<double>(50)
+                                                                     : std::nullopt;
+      EXPECT_EQ(stunt->GetGravity(), gravity);
+    }
+  }
+}
+
+TEST_F(Campaign, AChapterEnteredHalfwayIsCompletedButNotWon) {
+  const Chapter& chapter = *Game->Hurlbolt.GetChapter(4);
+  EXPECT_TRUE(Play("Stunt46", 4000));
+  EXPECT_TRUE(Play("Stunt41", 6000));
+  EXPECT_TRUE(chapter.Completed);
+  EXPECT_FALSE(chapter.Won());
+  EXPECT_TRUE(Game->FindCar("WreckonCarTank")->Available);
+  EXPECT_FALSE(chapter.GetRace(1)->Available);
 }
 
 TEST_F(Campaign, DebugUnlocksNeedAModeAndLeaveTheSelectionAlone) {
@@ -254,6 +294,46 @@ TEST(Wallet, NeverOverdrawsOrOverflows) {
   wallet.SetCoinCount(most - 1);
   wallet.AddCoinCount(500);
   EXPECT_EQ(wallet.GetCoinCount(), most);
+}
+
+TEST_F(LocalScores, KeepTheTenBestAndHandBackEveryNewEntry) {
+  Highscores& scores = Game->Scores;
+  EXPECT_EQ(scores.AddScore({700, "Player"}).Score, 700);
+  EXPECT_EQ(scores.Scores.size(), 1);
+  for (int score = 100; score <= 900; score += 100) {
+    if (score != 700) {
+      scores.AddScore({static_cast<double>(score), "Player"});
+    }
+  }
+  ASSERT_EQ(scores.Scores.size(), 9);
+  scores.AddScore({1000, "Player"});
+
+  // Too low for a full list: dropped, but still given back.
+  EXPECT_EQ(scores.AddScore({50, "Low"}).Name, "Low");
+  EXPECT_EQ(scores.Scores.size(), 10);
+  EXPECT_EQ(scores.Scores.back().Score, 100);
+
+  // A new best pushes the tenth out.
+  scores.AddScore({5000, "Best"});
+  EXPECT_EQ(scores.Scores.size(), 10);
+  EXPECT_EQ(scores.Scores.front().Name, "Best");
+  EXPECT_EQ(scores.Scores.back().Score, 200);
+  EXPECT_TRUE(std::ranges::is_sorted(scores.Scores, std::greater(), &ScoreEntry::Score));
+}
+
+TEST_F(LocalScores, AUserIdOfNoneIsSavedAsZeroAndNothingBelowOneIsRead) {
+  Highscores& scores = Game->Scores;
+  for (const int saved : {0, -3}) {
+    Snapshot file;
+    file.WriteInt(saved);
+    file.WriteInt(0);
+    scores.Read(file);
+    EXPECT_EQ(scores.UserID, std::nullopt) << saved;
+    EXPECT_FALSE(file.Failed());
+  }
+  Snapshot written;
+  scores.Write(written);
+  EXPECT_EQ(written.Values.front(), decltype(written.Values)::value_type(0));
 }
 
 TEST_F(RunStart, SendsThePlayersChoicesAndCountsTheStart) {
