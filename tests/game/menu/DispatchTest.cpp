@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "game/core/Audio.h"
 #include "game/core/KeyListeners.h"
@@ -19,12 +20,31 @@ class Recorder : public MenuScreen {
   }
 
   void Left() override { Calls += 'L'; }
+  void Right() override { Calls += 'R'; }
   void Proceed() override { Calls += 'P'; }
   void Back() override { Calls += 'B'; }
   void ProcessChar(std::string_view character) override { Calls += character; }
+  void MouseClick(const platform::Item& /*item*/, platform::Point /*position*/) override { Calls += 'c'; }
+  void MouseDoubleClick(const platform::Item& /*item*/, platform::Point /*position*/) override {
+    Calls += 'd';
+  }
 
  private:
   std::string& Calls;
+};
+
+/// Stands in for the pre-run overlay or the run HUD, and notes the presses that reach it under its name.
+class Stand : public Handler {
+ public:
+  Stand(Context& game, std::string& calls, char name)
+      : Handler(game, ScreenId::HUD_CutsceneBars), Calls(calls), Name(name) {}
+
+  void Refresh() override {}
+  void MouseClick(const platform::Item& /*item*/, platform::Point /*position*/) override { Calls += Name; }
+
+ private:
+  std::string& Calls;
+  const char Name;
 };
 
 struct Dispatching : testing::Test {
@@ -47,6 +67,51 @@ TEST_F(Dispatching, ADirectionRepeatsWhileHeldAndProceedDoesNot) {
   Game.Down("RVK_RETURN");
   Game.Wait(1);
   EXPECT_EQ(std::ranges::count(Calls, 'P'), 1);
+}
+
+TEST_F(Dispatching, AnotherMenuKeyFiresAtOnceAndALateFrameCatchesUpOneCallAtATime) {
+  using enum platform::MenuKey;
+  Menus.MenuKeyDown(Left, true, true);
+  Menus.MenuKeyDown(Right, true, true);
+  Menus.MenuKeyDown(Left, false, true);
+  Menus.MenuKeyDown(Right, false, false);
+  Menus.MenuInput(0.125);
+  Menus.MenuKeyDown(Left, false, true);
+  EXPECT_EQ(Calls, "LRL");
+
+  Menus.MenuInput(0.25);
+  for (int call = 0; call < 4; ++call) {
+    Menus.MenuKeyDown(Left, false, true);
+  }
+  EXPECT_EQ(Calls, "LRLLLL");
+
+  Menus.MenuKeyDown(Left, false, false);
+  Menus.MenuKeyDown(Left, false, true);
+  Menus.MenuKeyDown(Proceed, true, true);
+  Menus.MenuInput(1);
+  Menus.MenuKeyDown(Proceed, false, true);
+  Menus.MenuKeyDown(static_cast<platform::MenuKey>(2), true, true);
+  EXPECT_EQ(Calls, "LRLLLLLP");
+}
+
+TEST_F(Dispatching, APressGoesToTheScreenElseTheOverlayElseTheHudAndADoubleClickOnlyToAScreen) {
+  Menus.SetHUD(std::make_unique<Stand>(Game.Context(), Calls, 'h'));
+  Menus.SetCutsceneBars(std::make_unique<Stand>(Game.Context(), Calls, 'o'));
+  const auto clickTwice = [&] {
+    Menus.ActiveMenu_MouseClick({}, {});
+    Menus.ActiveMenu_MouseDoubleClick({}, {});
+    Calls += ' ';
+  };
+  clickTwice();
+  Menus.SetActiveMenu(nullptr);
+  clickTwice();
+  Menus.SetCutsceneBars(nullptr);
+  clickTwice();
+  Menus.SetHUD(nullptr);
+  clickTwice();
+  Menus.ProcessChar("x");
+  Menus.KeyInput(0);
+  EXPECT_EQ(Calls, "cd o h  ");
 }
 
 TEST_F(Dispatching, TypedCharactersGoToTheLatestTakeoverWhicheverEndsFirst) {

@@ -7,12 +7,14 @@ namespace menu {
 namespace {
 
 constexpr platform::Color UnselectedCar{0.5F, 0.5F, 0.5F, 0.5F};
+constexpr double TileFadeRate = 10;
 
 }  // namespace
 
 MenuCarSelect::MenuCarSelect(Context& game, const platform::Item& panel, std::string_view templateFile,
                              content::Car& car)
     : ListItem(game, panel, templateFile), Car(car) {
+  Item->SetFadeRate(TileFadeRate);
   Item->Child("Lock")->FadeTo(ShownIf(!car.Available || !car.Bought));
   CarSkinColorPanel->SetImage(Game.Host.Textures.Load("Menu/Images/Cars/" + car.Name + ".RVT"));
 }
@@ -27,6 +29,12 @@ void MenuCarSelect::Deactivate() {
   CarSkinColorPanel->FadeTo(UnselectedCar);
 }
 
+MenuCarSkin::MenuCarSkin(Context& game, const platform::Item& panel, std::string_view templateFile)
+    : ListItem(game, panel, templateFile) {
+  Item->SetFadeRate(TileFadeRate);
+  CarSkinFlash->SetFadeRate(4);
+}
+
 void MenuCarSkin::Init() { Item->Child("Lock")->FadeTo(ShownIf(Locked)); }
 
 void MenuCarSkin::SetPicture(const platform::Texture& picture) {
@@ -38,7 +46,6 @@ void MenuCarSkin::Activate(bool /*first*/) {
   CarSelectedPanel->SetColor(core::Invisible);
   CarSkinColorPanel->SetColor(Color);
   CarSkinPanel->SetColor(core::White);
-  CarSkinFlash->SetFadeRate(4);
   Flash(CarSkinFlash, core::Invisible);
 }
 
@@ -46,6 +53,12 @@ void MenuCarSkin::Deactivate() {
   CarSelectedPanel->SetColor(Color);
   CarSkinColorPanel->SetColor(core::Invisible);
   CarSkinPanel->SetColor(core::Invisible);
+}
+
+MenuCharacterSelect::MenuCharacterSelect(Context& game, const platform::Item& panel,
+                                         std::string_view templateFile)
+    : ListItem(game, panel, templateFile) {
+  Item->SetFadeRate(TileFadeRate);
 }
 
 void MenuCharacterSelect::Activate(bool /*first*/) {

@@ -27,7 +27,7 @@ class MenuCarSelect : public ListItem {
 /// The swatch of a paint or an outfit. Its screen sets `Color` and `Locked` and then calls `Init`.
 class MenuCarSkin : public ListItem {
  public:
-  using ListItem::ListItem;
+  MenuCarSkin(Context& game, const platform::Item& panel, std::string_view templateFile);
 
   void Init();
   void SetPicture(const platform::Texture& picture);
@@ -47,7 +47,7 @@ class MenuCarSkin : public ListItem {
 /// A driver's dot. Its screen makes `Color` white for a driver that the player owns.
 class MenuCharacterSelect : public ListItem {
  public:
-  using ListItem::ListItem;
+  MenuCharacterSelect(Context& game, const platform::Item& panel, std::string_view templateFile);
 
   void Activate(bool first) override;
   void Deactivate() override;
