@@ -103,10 +103,14 @@ TEST(Cheat, AWrongKeyStartsTheCodeOver) {
 TEST(VirtualSize, KeepsTheScreensShapeThroughFourClamps) {
   const std::pair<platform::Size, platform::Size> cases[] = {
       {{1024, 576}, {1024 * 640 / 576.0, 640}},
+      {{480, 320}, {960, 640}},
       {{320, 240}, {960, 720}},
+      {{960, 640}, {960, 640}},
       {{1024, 768}, {1024, 768}},
       {{2048, 1024}, {1366, 683}},
       {{576, 1024}, {432, 768}},
+      // The last clamp may take the width below the least, and nothing raises it again.
+      {{2048, 2048}, {768, 768}},
   };
   support::SystemFixture system;
   for (const auto& [screen, expected] : cases) {
