@@ -217,6 +217,16 @@ TEST_F(Friends, OnlyALongListFollowsADragAndEasesBackIntoRange) {
   const double caught = ListY();
   Game.Wait(1);
   EXPECT_EQ(ListY(), caught) << "a new press stops the easing";
+
+  Deliver(40);
+  Game.Wait(0.3);
+  const double lowestAtPress = Game.Area(Holder).Height - ListHeight();
+  ASSERT_LT(lowestAtPress, 0);
+  Game.Drag(Holder, {0, lowestAtPress - 60});
+  const double released = ListY();
+  ASSERT_LT(released, lowestAtPress);
+  Game.Frames(61);
+  EXPECT_NEAR(ListY(), released, 0.01) << "rows that came while it was held make room";
 }
 
 TEST_F(Friends, TheBestFriendsAreFetchedOnceAndListedInTheirOrder) {

@@ -25,15 +25,16 @@ void DragScroll::Rewind() {
 }
 
 void DragScroll::Press() {
-  const double lowest = Holder->GetSize().Height - Panel->GetSize().Height;
-  if (lowest > 0) {
+  if (Lowest() > 0) {
     return;
   }
   core::EndThread(SliderThread);
-  SliderThread = Lifetime.Run(Game.PhysicsThread, [this, lowest] { return Drag(lowest); });
+  SliderThread = Lifetime.Run(Game.PhysicsThread, [this] { return Drag(); });
 }
 
-core::Task DragScroll::Drag(double lowest) {
+double DragScroll::Lowest() const { return Holder->GetSize().Height - Panel->GetSize().Height; }
+
+core::Task DragScroll::Drag() {
   const platform::Layouts& layouts = Game.Host.Layouts;
   double y = Panel->Position().Y;
   const double grip = layouts.PointerPosition().Y - y;
@@ -43,7 +44,8 @@ core::Task DragScroll::Drag(double lowest) {
     co_await Game.PhysicsThread.Wait(1);
   }
 
-  const double target = std::clamp(y, lowest, 0.0);
+  // The list may have grown while it was held.
+  const double target = std::clamp(y, std::min(Lowest(), 0.0), 0.0);
   if (target == y) {
     co_return;
   }

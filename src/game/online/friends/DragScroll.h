@@ -16,7 +16,9 @@ class DragScroll {
 
  private:
   void Press();
-  core::Task Drag(double lowest);
+  /// Where the panel's top stands when its bottom meets the holder's; above 0 when it fits.
+  [[nodiscard]] double Lowest() const;
+  core::Task Drag();
   void MoveTo(double y) const;
 
   menu::Context& Game;
