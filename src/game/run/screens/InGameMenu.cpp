@@ -74,7 +74,10 @@ void InGameMenu::Goto(std::string_view id) {
   } else if (id == "restart") {
     Lifetime.Defer(Game.GameThread, [this] { Game.Navigator.RestartRun(); });
   } else if (id == "options") {
-    Leave(menu::ScreenId::AudioOptions);
+    // The run stays dimmed behind the options.
+    Main->FadeTo(core::Invisible);
+    Game.Menus.ScrapClose();
+    Game.Navigator.Open(menu::ScreenId::AudioOptions, Id);
   } else if (id == "abort") {
     Lifetime.Defer(Game.GameThread, [this] { LeaveForMenus(Game); });
   }
