@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/core/Text.h"
 #include "game/menu/Dispatch.h"
 #include "game/menu/SharedState.h"
 #include "game/run/RunRig.h"
@@ -106,6 +107,42 @@ TEST(LaunchAim, SweepsUpTo45AndBack) {
     EXPECT_EQ(rig.Car->Driver->Launches.back(), angle) << steps;
     EXPECT_EQ(rig.Events.GetLaunchAngle(), 0);
   }
+}
+
+TEST(TouchControls, FillTheCornersOfAnyScreenAndLightEjectOnlyOnceItAims) {
+  for (const platform::Size size : {platform::Size{1024, 576}, {1920, 1080}}) {
+    RunRig rig("Stunt11", {.Platform = platform::Device::Android, .Size = size});
+    rig.Begin();
+    rig.Down("RVK_LSHIFT");
+    rig.Frames(90);
+    EXPECT_FALSE(rig.Shown("name:Button_Activate")) << "the countdown is still on";
+
+    const double w = std::stod(rig.Variable("VirtualRTx"));
+    const double h = std::stod(rig.Variable("VirtualRTy"));
+    // Gas, brake, boost, eject and extra jump, by their left and top edges.
+    for (const auto& [left, top] : {std::pair{w - 256, h - 256},
+                                    {w - 512, h - 256},
+                                    {w - 256, h - 506},
+                                    {0.0, h - 300},
+                                    {0.0, h - 448}}) {
+      const std::string line = "x = " + core::NumberText(left) + " y = " + core::NumberText(top);
+      EXPECT_TRUE(rig.Logged(line)) << line;
+    }
+
+    rig.Frames(91);
+    EXPECT_TRUE(rig.Shown("name:Button_Activate"));
+  }
+}
+
+TEST(Hud, FadesTheCarOutOverTwentyTwoStepsAfterTheEject) {
+  RunRig rig;
+  rig.Go();
+  rig.Events.Eject(rig.Car);
+  rig.Frames(100);
+  EXPECT_GT(rig.Car->Loudness, 0.1);
+  EXPECT_LT(rig.Car->Loudness, 0.2);
+  rig.Frames(12);
+  EXPECT_EQ(rig.Car->Loudness, 0);
 }
 
 TEST(Hud, ShowsTheInstrumentsAndSwapsThemAtTheEject) {
