@@ -1,6 +1,7 @@
 #include "game/run/Run.h"
 
 #include <charconv>
+#include <optional>
 
 #include "game/content/Content.h"
 #include "game/core/Audio.h"
@@ -39,6 +40,21 @@ void Tell(const RunContext& run, Method method, const Arguments&... arguments) {
   if (HUD_Hurlbolt* hud = run.HUD()) {
     (hud->*method)(arguments...);
   }
+}
+
+/// N of a name "Player <N>", N counted from 1; nothing for any other name.
+std::optional<int> PlayerNumber(std::string_view symbolicName) {
+  constexpr std::string_view Prefix = "Player ";
+  if (!symbolicName.starts_with(Prefix)) {
+    return std::nullopt;
+  }
+  const std::string_view digits = symbolicName.substr(Prefix.size());
+  int number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (error != std::errc() || end != digits.data() + digits.size() || number < 1) {
+    return std::nullopt;
+  }
+  return number;
 }
 
 Player* LocalPlayer(const RunContext& run) { return run.HUD() ? run.HUD()->LocalPlayer() : nullptr; }
@@ -175,14 +191,7 @@ void Run::HUD_Hurlbolt_SetCamera(std::string_view camera, bool fail) {
 }
 
 int Run::HUD_GetPlayerIndex(std::string_view symbolicName) const {
-  constexpr std::string_view Prefix = "Player ";
-  if (!symbolicName.starts_with(Prefix)) {
-    return 0;
-  }
-  const std::string_view digits = symbolicName.substr(Prefix.size());
-  int number = 0;
-  const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-  return end == digits.data() + digits.size() && number > 0 ? number - 1 : 0;
+  return PlayerNumber(symbolicName).value_or(1) - 1;
 }
 
 int Run::HUD_GetControllerIndex(std::string_view symbolicName) const {
@@ -190,13 +199,13 @@ int Run::HUD_GetControllerIndex(std::string_view symbolicName) const {
 }
 
 int Run::HUD_GetCharacterIndex(std::string_view symbolicName, int seat) const {
-  const int player = HUD_GetPlayerIndex(symbolicName);
-  if (player == 0 && symbolicName != "Player 1") {
+  const std::optional<int> number = PlayerNumber(symbolicName);
+  if (!number) {
     return 0;
   }
   const content::GameMode* mode = Stunt->Game.Content.ActiveGameMode;
   const int maxPlayers = mode && mode->Name == "Hurlbolt" ? 4 : 32;
-  return player + seat * maxPlayers;
+  return *number - 1 + seat * maxPlayers;
 }
 
 platform::Vector Run::GetPlayerPos() const {

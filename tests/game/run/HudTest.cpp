@@ -27,8 +27,10 @@ TEST(RunEvents, AnswerTheLevelsQueries) {
        {std::pair{"Player 1", 0}, {"Player 4", 3}, {"Player 0", 0}, {"Player 3x", 0}, {"Car 2", 0}}) {
     EXPECT_EQ(rig.Events.HUD_GetPlayerIndex(name), index) << name;
   }
-  EXPECT_EQ(rig.Events.HUD_GetCharacterIndex("Player 2", 1), 5);
-  EXPECT_EQ(rig.Events.HUD_GetCharacterIndex("Nobody", 1), 0);
+  for (const auto& [name, index] :
+       {std::pair{"Player 2", 5}, {"Player 01", 4}, {"Player 0", 0}, {"Nobody", 0}}) {
+    EXPECT_EQ(rig.Events.HUD_GetCharacterIndex(name, 1), index) << name;
+  }
   rig.Content().ActiveGameMode = nullptr;
   EXPECT_EQ(rig.Events.HUD_GetCharacterIndex("Player 2", 1), 33);
   rig.Events.UpdateLaunchAngle(0.5);
