@@ -358,12 +358,19 @@ void JoinLobby(RunRig& rig, SessionMode mode) {
 TEST(Multiplayer, TheServerCommandsTheStartAndTheHandOver) {
   RunRig rig;
   JoinLobby(rig, SessionMode::MultiplayerServer);
+  rig.Events.Steam_UpdateLobby_UserLeave(TheLobby, 9);
+  rig.Events.Steam_UpdateLobby_UserEnter(TheLobby, 8);
   rig.Press("RVK_RETURN");
   rig.Wait(4.8);
   EXPECT_THAT(rig.Lobby.Sent, IsEmpty());
   rig.Wait(1);
   ASSERT_THAT(rig.Lobby.Sent, SizeIs(1));
   rig.Events.OnLobbyMessage(TheLobby, TheServer, 1, rig.Lobby.Sent[0]);
+  // Who left before there was a HUD is told once there is one; who joined then is not.
+  const platform::Item news = rig.Context().Menus.HUD()->Menu->Child("LeavingText");
+  EXPECT_EQ(news->Text(), "User 9 has left the game");
+  rig.Events.Steam_UpdateLobby_UserEnter(TheLobby, 8);
+  EXPECT_EQ(news->Text(), "User 8 has joined the game");
 
   const auto guest = std::make_shared<PuppetCar>();
   guest->User = TheGuest;
