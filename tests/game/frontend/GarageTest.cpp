@@ -138,6 +138,51 @@ TEST_F(Garage, TheCentreStepsThroughPaintsOnlyWhereTheyAreOnOffer) {
   }
 }
 
+TEST_F(Garage, TheInfoAndTheBannerSayWhyTheSelectionCannotStart) {
+  struct Case {
+    const char* Name;
+    int Skin;
+    /// The info text, its chapter number filled in; empty for none.
+    std::string Info;
+    bool Banner;
+    bool Shop;
+  };
+  // The limousine is the player's, but its last paint is sold by no pack.
+  content::Car& limousine = *Content.FindCar("WreckonCarLimo");
+  limousine.Buy();
+  limousine.ShopPaints.back().Bought = false;
+  const std::string carPaint = Game.Translate("car_paint_info");
+  for (const Case& row : {Case{"WreckonCar51", 0, "Finish chapter 2 to win this car", false, false},
+                          {"WreckonCarTank", 0, "Buy chapter 4 and finish it to win this car", true, true},
+                          {"WreckonCar09", 3, carPaint, true, true},
+                          {"WreckonCarLimo", 2, "", false, true},
+                          {"Player35", 0, "Buy chapter 7 and finish it to win this driver", true, true},
+                          {"Player03", 3, "", true, true}}) {
+    SCOPED_TRACE(row.Name);
+    const bool isCar = Content.FindCar(row.Name) != nullptr;
+    if (isCar) {
+      SelectCar(row.Name, row.Skin);
+    } else {
+      SelectDriver(row.Name, row.Skin);
+    }
+    Game.Show(isCar ? "CarSelect" : "CharacterSelect");
+    Game.Wait(0.5);
+    EXPECT_EQ(Game.Shown("name:InfoText") ? Game.Text("name:InfoText") : "", row.Info);
+    EXPECT_EQ(Game.Shown("name:NewCarPanel"), row.Banner);
+    EXPECT_EQ(Game.Shown("key:button_goto_shop"), row.Shop);
+  }
+
+  // With no pack to show, the shop opens on its first one.
+  Shared.Shop.PaintPackage_SelectedPackage = 1;
+  SelectCar("WreckonCarLimo", 2);
+  Game.Show("CarSelect");
+  Game.Click("id:goto_shop");
+  Game.Click("id:yes");
+  ASSERT_EQ(Game.Screen(), "Shop");
+  EXPECT_EQ(Shared.Shop.ActiveCategory, ShopCategory::PaintPackages);
+  EXPECT_EQ(Shared.Shop.PaintPackage_SelectedPackage, 0);
+}
+
 TEST_F(Garage, TheShopOpensOnWhatSellsTheSelection) {
   struct Case {
     const char* Name;

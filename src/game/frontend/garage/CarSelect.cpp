@@ -116,13 +116,17 @@ void CarSelect::SlideStrip() {
   });
 }
 
+bool CarSelect::SkinOnSale() const {
+  return Mode.GetPaintPackageIndex(Selected(), SkinPosition()).has_value();
+}
+
 std::string CarSelect::SalesInfo() const {
   const content::GarageItem& car = Selected();
   std::string info;
   if (!car.Bought && Mode.GetPackageIndex(car)) {
     info = Game.Translate("car_package_info");
   }
-  if (!SkinBought() && Mode.GetPaintPackageIndex(car, SkinPosition())) {
+  if (!SkinBought() && SkinOnSale()) {
     info += (info.empty() ? "" : "...") + Game.Translate("car_paint_info");
   }
   return info;

@@ -32,6 +32,8 @@ class CarSelect : public GarageScreen {
   void ChooseSkin(int skin) override;
   bool ReloadsOnClick() const override { return false; }
   void ShowSelection() override;
+  /// Only a paint pack that is still in the shop puts the banner up for a paint.
+  bool SkinOnSale() const override;
   std::string SalesInfo() const override;
   void GoBack() override;
   void GoOn() override;

@@ -16,6 +16,8 @@ namespace frontend {
 namespace {
 
 constexpr double SwatchStep = 72;
+/// The shop button, which starts out hidden, holds the buttons' selection until the pointer takes it.
+constexpr int ShopButtonPosition = 1;
 constexpr double SlowFade = 1;
 constexpr platform::Color BannerShown{1, 0.75F, 0, 1};
 constexpr platform::Color BannerHidden{1, 0.75F, 0, 0};
@@ -34,6 +36,7 @@ GarageScreen::GarageScreen(menu::Context& game, const Names& names)
   Items.Add<menu::MenuImageHighlight>("center", Main->Child("CenterButton"), Own.CenterTemplate,
                                       Game.Shared.Textures.Tex_FlashGlow);
   Arrows.Add(Game, Items, Main);
+  Items.Active = ShopButtonPosition;
   Items.Format(0, 0, 0, ProceedOrShop::ButtonStep);
 
   ScheduleRefresh();
@@ -170,7 +173,8 @@ void GarageScreen::ScheduleRefresh() {
 void GarageScreen::RefreshDisplay() {
   const bool forSale = !Selected().Bought || !SkinBought();
   WayOn.Offer(Ready(), forSale);
-  NewCarPanel->FadeTo(forSale ? BannerShown : BannerHidden);
+  const bool banner = !Selected().Bought || (!SkinBought() && SkinOnSale());
+  NewCarPanel->FadeTo(banner ? BannerShown : BannerHidden);
   Menu->Child("LockedImage")->SetColor(menu::ShownIf(!Selected().Available));
   Roster.SetSelection(Roster.GetItem(RosterPosition())->Item);
   ShowInfo();

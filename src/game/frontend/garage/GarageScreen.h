@@ -77,6 +77,8 @@ class GarageScreen : public menu::MenuScreen {
   [[nodiscard]] virtual bool ReloadsOnClick() const = 0;
   /// The part of the refresh that is the screen's own.
   virtual void ShowSelection() = 0;
+  /// Whether the selected skin, not owned, is worth the "for sale" banner.
+  [[nodiscard]] virtual bool SkinOnSale() const { return true; }
   /// Where the selection is sold; may be empty.
   [[nodiscard]] virtual std::string SalesInfo() const = 0;
 
