@@ -50,6 +50,17 @@ class Garage : public testing::Test {
     Content.SelectedCharacter->Skin = outfit;
   }
 
+  /// Selects the car or the driver of that name with that paint or outfit, and opens its screen.
+  void ShowSelection(std::string_view name, int skin) {
+    if (Content.FindCar(name) != nullptr) {
+      SelectCar(name, skin);
+      Game.Show("CarSelect");
+    } else {
+      SelectDriver(name, skin);
+      Game.Show("CharacterSelect");
+    }
+  }
+
   support::GameFixture Game;
   content::Content& Content = Game.Content();
   content::GameMode& Mode = Content.Hurlbolt;
@@ -159,13 +170,7 @@ TEST_F(Garage, TheInfoAndTheBannerSayWhyTheSelectionCannotStart) {
                           {"Player35", 0, "Buy chapter 7 and finish it to win this driver", true, true},
                           {"Player03", 3, "", true, true}}) {
     SCOPED_TRACE(row.Name);
-    const bool isCar = Content.FindCar(row.Name) != nullptr;
-    if (isCar) {
-      SelectCar(row.Name, row.Skin);
-    } else {
-      SelectDriver(row.Name, row.Skin);
-    }
-    Game.Show(isCar ? "CarSelect" : "CharacterSelect");
+    ShowSelection(row.Name, row.Skin);
     Game.Wait(0.5);
     EXPECT_EQ(Game.Shown("name:InfoText") ? Game.Text("name:InfoText") : "", row.Info);
     EXPECT_EQ(Game.Shown("name:NewCarPanel"), row.Banner);
@@ -201,14 +206,8 @@ TEST_F(Garage, TheShopOpensOnWhatSellsTheSelection) {
                           {"Player35", 0, ShopCategory::Packages, 3},
                           {"Player12", 2, ShopCategory::PaintPackages, 2}}) {
     SCOPED_TRACE(row.Name);
-    const bool isCar = Content.FindCar(row.Name) != nullptr;
-    if (isCar) {
-      SelectCar(row.Name, row.Skin);
-    } else {
-      SelectDriver(row.Name, row.Skin);
-    }
-    const char* screen = isCar ? "CarSelect" : "CharacterSelect";
-    Game.Show(screen);
+    ShowSelection(row.Name, row.Skin);
+    const std::string screen = Game.Screen();
     Game.Click("id:goto_shop");
     Game.Press("RVK_RETURN");
     ASSERT_EQ(Game.Screen(), "Shop");
