@@ -127,7 +127,8 @@ void Shop::Goto(std::string_view id) {
 
 void Shop::Browse(std::string_view id) {
   if (const Category* category = FindCategory(id)) {
-    if (category->Display != Display::Picture) {
+    // The shelves of cars and drivers leave the garage in view.
+    if (category->Which == menu::ShopCategory::Cars || category->Which == menu::ShopCategory::Characters) {
       View.HideDetails();
     }
     FillShopItems(*category);
