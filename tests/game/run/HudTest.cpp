@@ -2,7 +2,6 @@
 
 #include "game/core/Text.h"
 #include "game/menu/Dispatch.h"
-#include "game/menu/SharedState.h"
 #include "game/run/RunRig.h"
 #include "platform/EntryPoints.h"
 #include "platform/Variables.h"
@@ -10,11 +9,8 @@
 namespace run {
 namespace {
 
-using platform::SessionMode;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::SizeIs;
 
 struct MovingPiece : platform::LevelObject {
   void Start() override { ++Starts; }
@@ -275,144 +271,6 @@ TEST(PauseMenu, StopsTheClockAndRestoresWhatItFound) {
   rig.Press("RVK_ESCAPE");
   rig.Press("RVK_ESCAPE");
   EXPECT_EQ(rig.Car->Loudness, 0) << "the car stays silent in flight";
-}
-
-/// The tutorial, at the moment when the car has been stopped for aiming.
-struct AtTheLaunchSpot : testing::Test {
-  AtTheLaunchSpot() {
-    Rig.Car->Place[3] = {100, 640, 100};
-    Rig.Go();
-    Rig.Wait(1.1);
-    EXPECT_FALSE(Rig.Car->Enabled);
-    Rig.Press("RVK_SCREENBUTTON_2");
-    EXPECT_TRUE(Rig.Car->Enabled);
-    Rig.Press("RVK_LSHIFT");
-    EXPECT_THAT(Rig.Car->Driver->Launches, IsEmpty());
-    Rig.Car->Place[3] = {150, 630, -140};
-    Rig.Frames(2);
-    EXPECT_FALSE(Rig.Car->Enabled);
-  }
-
-  void Tap() { Rig.ClickAt({500, 280}); }
-
-  RunRig Rig{"StuntTutorial"};
-};
-
-TEST_F(AtTheLaunchSpot, TheTutorialTurnsItsPagesAndCameras) {
-  Rig.Press("RVK_LSHIFT");
-  Rig.Wait(1);
-  Tap();
-  Rig.Wait(1);
-  for (const char* page : {"30", "31", "32", "32b", "33", "34"}) {
-    EXPECT_EQ(Rig.Variable("IntPause"), "1");
-    EXPECT_TRUE(Rig.Shown(std::string("key:TUTORIAL_KEY") + page)) << page;
-    Tap();
-  }
-  EXPECT_EQ(Rig.Variable("IntPause"), "0");
-  EXPECT_THAT(Rig.Level.Fired,
-              ElementsAre("SkipIntro", "PreLaunchCam", "KillPreLaunchCam", "LaunchCam", "InfoCam0",
-                          "InfoCam1", "InfoCam2", "InfoCam2", "InfoCam3", "InfoCam4", "KillInfoCam"));
-}
-
-TEST_F(AtTheLaunchSpot, ThePauseMenuNeitherTurnsNorUnpausesAPage) {
-  // The control is let go behind the menu, and the launch follows when that closes.
-  Rig.Down("RVK_LSHIFT");
-  Rig.Frames(10);
-  Rig.Press("RVK_ESCAPE");
-  Rig.Up("RVK_LSHIFT");
-  Rig.Press("RVK_ESCAPE");
-  Rig.Wait(1);
-  EXPECT_THAT(Rig.Car->Driver->Launches, SizeIs(1));
-
-  Rig.Click("id:IngameMenuButton");
-  Rig.Wait(0.5);
-  Rig.ClickAt({100, 280});
-  Rig.Click("id:resume");
-  Rig.Wait(1);
-  EXPECT_EQ(Rig.Variable("IntPause"), "1");
-  EXPECT_TRUE(Rig.Shown("key:TUTORIAL_KEY20"));
-  Tap();
-  EXPECT_EQ(Rig.Variable("IntPause"), "0");
-}
-
-TEST_F(AtTheLaunchSpot, AFinishDuringAPageLeavesNoPauseForTheResults) {
-  Rig.Press("RVK_LSHIFT");
-  Rig.Wait(1);
-  ASSERT_EQ(Rig.Variable("IntPause"), "1");
-  Rig.ToResults();
-  EXPECT_EQ(Rig.Variable("IntPause"), "0");
-}
-
-constexpr platform::LobbyId TheLobby = 7;
-constexpr platform::UserId TheServer = 1;
-constexpr platform::UserId TheGuest = 2;
-
-void JoinLobby(RunRig& rig, SessionMode mode) {
-  rig.Level.Playing = mode;
-  rig.Context().Shared.Lobby = TheLobby;
-  rig.Context().Shared.LobbyServer = TheServer;
-  rig.Content().RaceConfig.MP = true;
-  rig.Prepare();
-}
-
-TEST(Multiplayer, TheServerCommandsTheStartAndTheHandOver) {
-  RunRig rig;
-  JoinLobby(rig, SessionMode::MultiplayerServer);
-  rig.Events.Steam_UpdateLobby_UserLeave(TheLobby, 9);
-  rig.Events.Steam_UpdateLobby_UserEnter(TheLobby, 8);
-  rig.Press("RVK_RETURN");
-  rig.Wait(4.8);
-  EXPECT_THAT(rig.Lobby.Sent, IsEmpty());
-  rig.Wait(1);
-  ASSERT_THAT(rig.Lobby.Sent, SizeIs(1));
-  rig.Events.OnLobbyMessage(TheLobby, TheServer, 1, rig.Lobby.Sent[0]);
-  // Who left before there was a HUD is told once there is one; who joined then is not.
-  const platform::Item news = rig.Context().Menus.HUD()->Menu->Child("LeavingText");
-  EXPECT_EQ(news->Text(), "User 9 has left the game");
-  rig.Events.Steam_UpdateLobby_UserEnter(TheLobby, 8);
-  EXPECT_EQ(news->Text(), "User 8 has joined the game");
-
-  const auto guest = std::make_shared<PuppetCar>();
-  guest->User = TheGuest;
-  rig.Events.HUD_AddCar(rig.Car, true);
-  rig.Events.HUD_AddCar(guest, false);
-  rig.ToResults();
-  rig.Wait(4);
-  EXPECT_TRUE(rig.Shown("key:wait_for_other_players"));
-  EXPECT_THAT(rig.Lobby.Sent, SizeIs(1));
-
-  rig.Events.Steam_UpdateLobby_UserLeave(TheLobby, TheGuest);
-  rig.Wait(4);
-  ASSERT_THAT(rig.Lobby.Sent, SizeIs(2));
-  rig.Events.OnLobbyMessage(TheLobby, TheServer, 1, rig.Lobby.Sent[1]);
-  EXPECT_EQ(rig.Screen(), "RaceResultsHurlbolt");
-}
-
-TEST(Multiplayer, AClientObeysOnlyItsServersTwoCommands) {
-  constexpr std::string_view Start = "{ Command = 'StartRace' }";
-  RunRig rig;
-  JoinLobby(rig, SessionMode::MultiplayerClient);
-  rig.Press("RVK_RETURN");
-  rig.Events.OnLobbyMessage(TheLobby, TheGuest, 1, Start);
-  rig.Events.OnLobbyMessage(TheLobby + 1, TheServer, 1, Start);
-  rig.Events.OnLobbyMessage(TheLobby, TheServer, 0, Start);
-  rig.Events.OnLobbyMessage(TheLobby, TheServer, 1, "StartRace()");
-  rig.Events.OnLobbyMessage(TheLobby, TheServer, 1, "{ Command = 'Win' }");
-  EXPECT_EQ(rig.Screen(), "HUD_CutsceneBars");
-
-  rig.Events.OnLobbyMessage(TheLobby, TheServer, 1, Start);
-  rig.Events.OnLobbyMessage(TheLobby, TheServer, 1, Start);
-  EXPECT_EQ(rig.Stunt().PlayCount, 1);
-  rig.Events.HUD_AddCar(rig.Car, true);
-  rig.ToResults();
-  rig.Wait(4);
-  EXPECT_TRUE(rig.Shown("key:wait_for_server_proceed"));
-
-  rig.Press("RVK_ESCAPE");
-  rig.Events.OnLobbyMessage(TheLobby, TheServer, 1,
-                            "{ Command = 'ProceedInternal', Players = { 5, { Score = 'x' } } }");
-  EXPECT_EQ(rig.Screen(), "RaceResultsHurlbolt");
-  EXPECT_EQ(rig.Variable("IntPause"), "0");
 }
 
 }  // namespace

@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "game/run/RunRig.h"
+
+namespace run {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+/// The tutorial, at the moment when the car has been stopped for aiming.
+struct AtTheLaunchSpot : testing::Test {
+  AtTheLaunchSpot() {
+    Rig.Car->Place[3] = {100, 640, 100};
+    Rig.Go();
+    Rig.Wait(1.1);
+    EXPECT_FALSE(Rig.Car->Enabled);
+    Rig.Press("RVK_SCREENBUTTON_2");
+    EXPECT_TRUE(Rig.Car->Enabled);
+    Rig.Press("RVK_LSHIFT");
+    EXPECT_THAT(Rig.Car->Driver->Launches, IsEmpty());
+    Rig.Car->Place[3] = {150, 630, -140};
+    Rig.Frames(2);
+    EXPECT_FALSE(Rig.Car->Enabled);
+  }
+
+  void Tap() { Rig.ClickAt({500, 280}); }
+
+  RunRig Rig{"StuntTutorial"};
+};
+
+TEST_F(AtTheLaunchSpot, TheTutorialTurnsItsPagesAndCameras) {
+  Rig.Press("RVK_LSHIFT");
+  Rig.Wait(1);
+  Tap();
+  Rig.Wait(1);
+  for (const char* page : {"30", "31", "32", "32b", "33", "34"}) {
+    EXPECT_EQ(Rig.Variable("IntPause"), "1");
+    EXPECT_TRUE(Rig.Shown(std::string("key:TUTORIAL_KEY") + page)) << page;
+    Tap();
+  }
+  EXPECT_EQ(Rig.Variable("IntPause"), "0");
+  EXPECT_THAT(Rig.Level.Fired,
+              ElementsAre("SkipIntro", "PreLaunchCam", "KillPreLaunchCam", "LaunchCam", "InfoCam0",
+                          "InfoCam1", "InfoCam2", "InfoCam2", "InfoCam3", "InfoCam4", "KillInfoCam"));
+}
+
+TEST_F(AtTheLaunchSpot, ThePauseMenuNeitherTurnsNorUnpausesAPage) {
+  // The control is let go behind the menu, and the launch follows when that closes.
+  Rig.Down("RVK_LSHIFT");
+  Rig.Frames(10);
+  Rig.Press("RVK_ESCAPE");
+  Rig.Up("RVK_LSHIFT");
+  Rig.Press("RVK_ESCAPE");
+  Rig.Wait(1);
+  EXPECT_THAT(Rig.Car->Driver->Launches, SizeIs(1));
+
+  Rig.Click("id:IngameMenuButton");
+  Rig.Wait(0.5);
+  Rig.ClickAt({100, 280});
+  Rig.Click("id:resume");
+  Rig.Wait(1);
+  EXPECT_EQ(Rig.Variable("IntPause"), "1");
+  EXPECT_TRUE(Rig.Shown("key:TUTORIAL_KEY20"));
+  Tap();
+  EXPECT_EQ(Rig.Variable("IntPause"), "0");
+}
+
+TEST_F(AtTheLaunchSpot, AFinishDuringAPageLeavesNoPauseForTheResults) {
+  Rig.Press("RVK_LSHIFT");
+  Rig.Wait(1);
+  ASSERT_EQ(Rig.Variable("IntPause"), "1");
+  Rig.ToResults();
+  EXPECT_EQ(Rig.Variable("IntPause"), "0");
+}
+
+}  // namespace
+}  // namespace run
