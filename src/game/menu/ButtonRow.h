@@ -15,7 +15,6 @@ struct ButtonSlot {
 };
 
 constexpr ButtonSlot BackSlot{"BackButton", templates::ButtonLeft};
-constexpr ButtonSlot CenterSlot{"CenterButton", templates::ButtonCenter};
 constexpr ButtonSlot ProceedSlot{"ProceedButton", templates::ButtonRight};
 
 /// Appends a button to `list`, built in the slot that is nearest to `parent`.
