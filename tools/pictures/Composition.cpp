@@ -1,14 +1,14 @@
-#include "Composition.h"
+#include "pictures/Composition.h"
 
 #include <algorithm>
 
-#include "Subjects.h"
 #include "host/scene/Attributes.h"
 #include "host/scene/ModelLibrary.h"
 #include "host/scene/Particles.h"
 #include "host/scene/ShapeReader.h"
 #include "host/system/Xml.h"
 #include "host/world/level/Level.h"
+#include "pictures/Subjects.h"
 
 namespace pictures {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Studio.h"
+#include "pictures/Studio.h"
 
 namespace pictures {
 

@@ -1,4 +1,4 @@
-#include "Image.h"
+#include "pictures/Image.h"
 
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>

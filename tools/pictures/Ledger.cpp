@@ -1,4 +1,4 @@
-#include "Ledger.h"
+#include "pictures/Ledger.h"
 
 #include <algorithm>
 #include <iomanip>

@@ -1,4 +1,4 @@
-#include "MenuPictures.h"
+#include "pictures/MenuPictures.h"
 
 #include <fmt/core.h>
 
@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <functional>
 
-#include "Composition.h"
-#include "Ledger.h"
-#include "Subjects.h"
 #include "host/scene/ModelLibrary.h"
 #include "host/system/Paths.h"
 #include "host/system/Xml.h"
 #include "host/world/level/Level.h"
+#include "pictures/Composition.h"
+#include "pictures/Ledger.h"
+#include "pictures/Subjects.h"
 
 namespace pictures {
 namespace {

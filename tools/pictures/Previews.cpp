@@ -1,13 +1,13 @@
-#include "Previews.h"
+#include "pictures/Previews.h"
 
 #include <fmt/core.h>
 #include <glm/ext/matrix_transform.hpp>
 
 #include <algorithm>
 
-#include "Composition.h"
-#include "Subjects.h"
 #include "host/world/level/Level.h"
+#include "pictures/Composition.h"
+#include "pictures/Subjects.h"
 
 namespace pictures {
 namespace {

@@ -3,8 +3,8 @@
 #include <span>
 #include <string>
 
-#include "Studio.h"
 #include "host/scene/ModelLibrary.h"
+#include "pictures/Studio.h"
 
 namespace pictures {
 

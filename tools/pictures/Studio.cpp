@@ -1,4 +1,4 @@
-#include "Studio.h"
+#include "pictures/Studio.h"
 
 #include <glm/matrix.hpp>
 #include <glm/trigonometric.hpp>

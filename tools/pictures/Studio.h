@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "Image.h"
 #include "host/render/SceneRenderer.h"
 #include "host/render/scene/RenderTarget.h"
 #include "host/scene/Scene.h"
 #include "host/window/Window.h"
+#include "pictures/Image.h"
 
 namespace pictures {
 

@@ -1,4 +1,4 @@
-#include "Subjects.h"
+#include "pictures/Subjects.h"
 
 #include <fmt/core.h>
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Studio.h"
+#include "pictures/Studio.h"
 
 namespace host {
 class Assets;

@@ -5,10 +5,10 @@
 #include <span>
 #include <stdexcept>
 
-#include "MenuPictures.h"
-#include "Previews.h"
 #include "host/system/NativeFile.h"
 #include "host/system/SystemParts.h"
+#include "pictures/MenuPictures.h"
+#include "pictures/Previews.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Layer.h"
+#include "synth/Layer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
-#include "Mix.h"
+#include "synth/Mix.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "Layer.h"
 #include "host/system/LittleEndian.h"
+#include "synth/Layer.h"
 
 namespace synth {
 namespace {

@@ -1,4 +1,4 @@
-#include "Recipe.h"
+#include "synth/Recipe.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Layer.h"
-#include "Mix.h"
 #include "host/system/Xml.h"
+#include "synth/Layer.h"
+#include "synth/Mix.h"
 
 namespace synth {
 

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "Recipe.h"
 #include "host/system/NativeFile.h"
+#include "synth/Recipe.h"
 
 namespace {
 
