@@ -5,7 +5,6 @@ find_package(glm REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SdlImage REQUIRED IMPORTED_TARGET SDL2_image)
-pkg_check_modules(SdlMixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(SdlTtf REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(Epoxy REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)

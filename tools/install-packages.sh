@@ -3,9 +3,9 @@
 set -eu
 
 building="g++ cmake ninja-build pkgconf"
-libraries="libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libepoxy-dev libbullet-dev libglm-dev
+libraries="libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libepoxy-dev libbullet-dev libglm-dev
   libphysfs-dev libpugixml-dev libfmt-dev libcurl4-openssl-dev libasio-dev libsqlite3-dev zlib1g-dev"
-running="libgl1 libegl1 libgl1-mesa-dri fonts-league-spartan fonts-open-sans"
+running="libgl1 libegl1 libgl1-mesa-dri libcurl4 fonts-league-spartan fonts-open-sans"
 testing="clang-format libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xauth xdotool
   clang-16 libclang-rt-16-dev"
 

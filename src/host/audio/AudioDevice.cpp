@@ -1,13 +1,14 @@
 #include "host/audio/AudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
+#include <functional>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host/audio/Voice.h"
 
@@ -17,67 +18,101 @@ namespace {
 constexpr int Rate = 44100;
 constexpr int Stereo = 2;
 
-std::span<float> AsSamples(void* stream, int bytes) {
-  return {static_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)};
-}
-
-void RenderVoice(int /*channel*/, void* stream, int bytes, void* voice) {
-  static_cast<Voice*>(voice)->Render(AsSamples(stream, bytes), Rate);
-}
-
 /// Rounds off the peaks of a pile-up, which would otherwise crackle.
-void Limit(void* /*unused*/, Uint8* stream, int bytes) {
+void Limit(std::span<float> samples) {
   constexpr float Knee = 0.7F;
-  for (float& sample : AsSamples(stream, bytes)) {
+  for (float& sample : samples) {
     if (const float excess = std::abs(sample) - Knee; excess > 0) {
       sample = std::copysign(Knee + (1 - Knee) * std::tanh(excess / (1 - Knee)), sample);
     }
   }
 }
 
+/// Holds the device's thread away from the channels.
+class Locked {
+ public:
+  explicit Locked(SDL_AudioDeviceID device) : Device(device) { SDL_LockAudioDevice(Device); }
+  Locked(const Locked&) = delete;
+  Locked& operator=(const Locked&) = delete;
+  ~Locked() { SDL_UnlockAudioDevice(Device); }
+
+ private:
+  SDL_AudioDeviceID Device;
+};
+
 }  // namespace
 
 AudioDevice::AudioDevice() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    throw std::runtime_error(SDL_GetError());
+  Started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!Started) {
+    Reason = SDL_GetError();
+    return;
   }
-  if (Mix_OpenAudioDevice(Rate, AUDIO_F32SYS, Stereo, BufferFrames, nullptr, 0) != 0) {
-    const std::string reason = Mix_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    throw std::runtime_error(reason);
+  SDL_AudioSpec wanted{};
+  wanted.freq = Rate;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = Stereo;
+  wanted.samples = BufferFrames;
+  wanted.callback = Mix;
+  wanted.userdata = this;
+  // Without changes allowed, SDL converts to whatever the card takes.
+  Id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (Id == 0) {
+    Reason = SDL_GetError();
+    return;
   }
-  Mix_AllocateChannels(ChannelCount);
-  Mix_SetPostMix(Limit, nullptr);
-  Silence = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(Zeros.data()), sizeof Zeros);
+  SDL_PauseAudioDevice(Id, 0);
 }
 
 AudioDevice::~AudioDevice() {
-  Mix_HaltChannel(-1);
-  Mix_FreeChunk(Silence);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (IsOpen()) {
+    SDL_CloseAudioDevice(Id);
+  }
+  if (Started) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
 }
 
 void AudioDevice::Play(std::shared_ptr<Voice> voice) {
-  const auto free = std::ranges::find(Channels, nullptr);
-  if (free == Channels.end()) {
+  if (!IsOpen()) {
     return;
   }
-  const auto channel = static_cast<int>(free - Channels.begin());
-  *free = std::move(voice);
-  Mix_PlayChannel(channel, Silence, -1);
-  Mix_RegisterEffect(channel, RenderVoice, nullptr, free->get());
+  const Locked locked(Id);
+  if (const auto free = std::ranges::find(Channels, nullptr); free != Channels.end()) {
+    *free = std::move(voice);
+  }
 }
 
 void AudioDevice::Reap() {
-  for (int channel = 0; std::shared_ptr<Voice> & voice : Channels) {
-    if (voice && voice->Finished) {
-      // Halting also removes the effect, so the sound card is done with the voice.
-      Mix_HaltChannel(channel);
-      voice.reset();
-    }
-    ++channel;
+  if (!IsOpen()) {
+    return;
   }
+  // They go once the device is unlocked again, so that its thread does not wait for them.
+  std::vector<std::shared_ptr<Voice>> finished;
+  const Locked locked(Id);
+  for (std::shared_ptr<Voice>& voice : Channels) {
+    if (voice && voice->Finished) {
+      finished.push_back(std::exchange(voice, nullptr));
+    }
+  }
+}
+
+void AudioDevice::Mix(void* self, std::uint8_t* stream, int bytes) {
+  auto& device = *static_cast<AudioDevice*>(self);
+  const std::span<float> out(reinterpret_cast<float*>(stream),
+                             static_cast<std::size_t>(bytes) / sizeof(float));
+  std::ranges::fill(out, 0.0F);
+  for (std::size_t start = 0; start < out.size(); start += device.Scratch.size()) {
+    const std::span<float> part = out.subspan(start, std::min(device.Scratch.size(), out.size() - start));
+    const std::span<float> voiced(device.Scratch.data(), part.size());
+    for (const std::shared_ptr<Voice>& voice : device.Channels) {
+      if (voice && !voice->Finished) {
+        voice->Render(voiced, Rate);
+        std::ranges::transform(part, voiced, part.begin(), std::plus{});
+      }
+    }
+  }
+  Limit(out);
 }
 
 }  // namespace host

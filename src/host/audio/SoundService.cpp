@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "host/audio/AudioDevice.h"
 #include "host/audio/Clip.h"
@@ -32,12 +31,12 @@ SoundService::SoundService(host::Assets& assets, const platform::Variables& vari
 SoundService::~SoundService() = default;
 
 void SoundService::OpenDevice() {
-  try {
-    if (!Device) {
-      Device = std::make_unique<AudioDevice>();
+  if (!Device || !Device->IsOpen()) {
+    Device.reset();
+    Device = std::make_unique<AudioDevice>();
+    if (!Device->IsOpen()) {
+      Log.Print(fmt::format("No sound device, playing silently: {}", Device->Problem()));
     }
-  } catch (const std::runtime_error& error) {
-    Log.Print(fmt::format("No sound device, playing silently: {}", error.what()));
   }
 }
 

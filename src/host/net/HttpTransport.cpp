@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "host/net/Address.h"
+#include "host/net/CurlLibrary.h"
 #include "host/net/LocalScoreService.h"
 #include "host/net/Reporter.h"
 #include "platform/Log.h"
@@ -40,8 +42,9 @@ class HttpTransport::Connection : public platform::HttpConnection {
     Origin = fmt::format("http://{}:{}", isV6 ? "[" + address->Name + "]" : address->Name, address->Port);
     Deadline = Clock::now() + Transport.Patience;
     Status = State::Opening;
-    StartTransfer("/");
-    curl_easy_setopt(Transfer, CURLOPT_CONNECT_ONLY, 1L);
+    if (StartTransfer("/")) {
+      Curl().EasySetOption(Transfer, CURLOPT_CONNECT_ONLY, 1L);
+    }
   }
 
   void Disconnect() override {
@@ -62,9 +65,9 @@ class HttpTransport::Connection : public platform::HttpConnection {
 
   void TransferEnded(CURLcode result) {
     long status = 0;
-    curl_easy_getinfo(Transfer, CURLINFO_RESPONSE_CODE, &status);
+    Curl().EasyInfo(Transfer, CURLINFO_RESPONSE_CODE, &status);
     if (result != CURLE_OK) {
-      Fail(result == CURLE_WRITE_ERROR ? "the reply is too long" : curl_easy_strerror(result));
+      Fail(result == CURLE_WRITE_ERROR ? "the reply is too long" : Curl().EasyError(result));
     } else if (Status == State::Opening) {
       KeepSocket();
     } else if (status / 100 != 2) {
@@ -78,24 +81,33 @@ class HttpTransport::Connection : public platform::HttpConnection {
   using Clock = std::chrono::steady_clock;
   enum class State { Closed, Local, Opening, Open, Posting };
 
-  void StartTransfer(std::string_view path) {
+  /// Once a transfer has started, libcurl is loaded.
+  [[nodiscard]] CurlLibrary& Curl() const { return *Transport.Library; }
+
+  /// False, with the request failed, when libcurl is missing.
+  bool StartTransfer(std::string_view path) {
+    CurlLibrary* curl = Transport.Curl();
+    if (curl == nullptr) {
+      Fail(Transport.Missing);
+      return false;
+    }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - Clock::now());
-    CURLM* multi = Transport.Multi();
-    Transfer = curl_easy_init();
-    curl_easy_setopt(Transfer, CURLOPT_URL, (Origin + std::string(path)).c_str());
-    curl_easy_setopt(Transfer, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(Transfer, CURLOPT_TIMEOUT_MS, std::max<long>(left.count(), 1));
-    curl_easy_setopt(Transfer, CURLOPT_PROXY, "");
-    curl_easy_setopt(Transfer, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(Transfer, CURLOPT_FRESH_CONNECT, 1L);
+    Transfer = curl->EasyInit();
+    curl->EasySetOption(Transfer, CURLOPT_URL, (Origin + std::string(path)).c_str());
+    curl->EasySetOption(Transfer, CURLOPT_PRIVATE, this);
+    curl->EasySetOption(Transfer, CURLOPT_TIMEOUT_MS, std::max<long>(left.count(), 1));
+    curl->EasySetOption(Transfer, CURLOPT_PROXY, "");
+    curl->EasySetOption(Transfer, CURLOPT_NOSIGNAL, 1L);
+    curl->EasySetOption(Transfer, CURLOPT_FRESH_CONNECT, 1L);
     // Dropping a transfer must not wait for a name look-up that is still running.
-    curl_easy_setopt(Transfer, CURLOPT_QUICK_EXIT, 1L);
-    curl_multi_add_handle(multi, Transfer);
+    curl->EasySetOption(Transfer, CURLOPT_QUICK_EXIT, 1L);
+    curl->MultiAdd(curl->Multi, Transfer);
+    return true;
   }
 
   void KeepSocket() {
     curl_socket_t opened = CURL_SOCKET_BAD;
-    curl_easy_getinfo(Transfer, CURLINFO_ACTIVESOCKET, &opened);
+    Curl().EasyInfo(Transfer, CURLINFO_ACTIVESOCKET, &opened);
     Socket = fcntl(opened, F_DUPFD_CLOEXEC, 0);
     EndTransfer();
     if (Socket == CURL_SOCKET_BAD) {
@@ -124,14 +136,17 @@ class HttpTransport::Connection : public platform::HttpConnection {
 
     Status = State::Posting;
     Reply.clear();
-    StartTransfer(path);
-    curl_easy_setopt(Transfer, CURLOPT_COPYPOSTFIELDS, std::string(form).c_str());
-    curl_easy_setopt(Transfer, CURLOPT_FORBID_REUSE, 1L);
-    curl_easy_setopt(Transfer, CURLOPT_OPENSOCKETFUNCTION, handOver);
-    curl_easy_setopt(Transfer, CURLOPT_OPENSOCKETDATA, this);
-    curl_easy_setopt(Transfer, CURLOPT_SOCKOPTFUNCTION, isOpen);
-    curl_easy_setopt(Transfer, CURLOPT_WRITEFUNCTION, collect);
-    curl_easy_setopt(Transfer, CURLOPT_WRITEDATA, &Reply);
+    if (!StartTransfer(path)) {
+      return;
+    }
+    CurlLibrary& curl = Curl();
+    curl.EasySetOption(Transfer, CURLOPT_COPYPOSTFIELDS, std::string(form).c_str());
+    curl.EasySetOption(Transfer, CURLOPT_FORBID_REUSE, 1L);
+    curl.EasySetOption(Transfer, CURLOPT_OPENSOCKETFUNCTION, handOver);
+    curl.EasySetOption(Transfer, CURLOPT_OPENSOCKETDATA, this);
+    curl.EasySetOption(Transfer, CURLOPT_SOCKOPTFUNCTION, isOpen);
+    curl.EasySetOption(Transfer, CURLOPT_WRITEFUNCTION, collect);
+    curl.EasySetOption(Transfer, CURLOPT_WRITEDATA, &Reply);
   }
 
   void Succeed(std::string reply) {
@@ -147,8 +162,8 @@ class HttpTransport::Connection : public platform::HttpConnection {
 
   void EndTransfer() {
     if (Transfer != nullptr) {
-      curl_multi_remove_handle(Transport.Multi(), Transfer);
-      curl_easy_cleanup(std::exchange(Transfer, nullptr));
+      Curl().MultiRemove(Curl().Multi, Transfer);
+      Curl().EasyCleanup(std::exchange(Transfer, nullptr));
     }
   }
 
@@ -175,34 +190,32 @@ HttpTransport::HttpTransport(platform::Log& log, CallQueue& calls, LocalScoreSer
                              std::chrono::milliseconds patience)
     : Log(log), Calls(calls), LocalScores(localScores), Patience(patience) {}
 
-HttpTransport::~HttpTransport() {
-  if (Transfers != nullptr) {
-    curl_multi_cleanup(Transfers);
-    curl_global_cleanup();
-  }
-}
+HttpTransport::~HttpTransport() = default;
 
 std::unique_ptr<platform::HttpConnection> HttpTransport::CreateConnection() {
   return std::make_unique<Connection>(*this);
 }
 
-void* HttpTransport::Multi() {
-  if (Transfers == nullptr) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    Transfers = curl_multi_init();
+CurlLibrary* HttpTransport::Curl() {
+  if (!Library && Missing.empty()) {
+    try {
+      Library = std::make_unique<CurlLibrary>();
+    } catch (const std::runtime_error& error) {
+      Missing = error.what();
+    }
   }
-  return Transfers;
+  return Library.get();
 }
 
 void HttpTransport::Poll() {
-  if (Transfers == nullptr) {
+  if (!Library) {
     return;
   }
   int count = 0;
-  curl_multi_perform(Transfers, &count);
-  while (const CURLMsg* message = curl_multi_info_read(Transfers, &count)) {
+  Library->MultiPerform(Library->Multi, &count);
+  while (const CURLMsg* message = Library->MultiInfo(Library->Multi, &count)) {
     void* connection = nullptr;
-    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &connection);
+    Library->EasyInfo(message->easy_handle, CURLINFO_PRIVATE, &connection);
     static_cast<Connection*>(connection)->TransferEnded(message->data.result);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 #include "platform/Network.h"
 
@@ -12,6 +13,7 @@ class Log;
 namespace host {
 
 class CallQueue;
+class CurlLibrary;
 class LocalScoreService;
 
 /// Form posts through libcurl, or to the local score service where no host is named.
@@ -31,14 +33,15 @@ class HttpTransport {
  private:
   class Connection;
 
-  /// libcurl's multi handle, made at the first real request.
-  void* Multi();
+  /// libcurl, loaded at the first real request; null if it cannot be, and then `Missing` says why.
+  CurlLibrary* Curl();
 
   platform::Log& Log;
   CallQueue& Calls;
   LocalScoreService& LocalScores;
   std::chrono::milliseconds Patience;
-  void* Transfers = nullptr;
+  std::unique_ptr<CurlLibrary> Library;
+  std::string Missing;
 };
 
 }  // namespace host
