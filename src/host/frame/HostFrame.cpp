@@ -1,4 +1,6 @@
 // What happens in one frame, and in which order.
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "host/frame/HostState.h"
@@ -15,6 +17,15 @@ constexpr double WatchPollInterval = 0.5;
 constexpr double ShortestLoad = 0.3;
 constexpr double ShortestLoadOfNewStunt = 1.6;
 constexpr std::string_view MenuScene = "Menu";
+
+/// A level is built among what the game keeps (models, sounds, pictures), so the heap is left full of holes
+/// where the last one's meshes and parsing were. The allocator only gives back what is free at its top, and
+/// would keep the holes' pages for good, a little more of them with each new stunt: they go back at once.
+void ReturnFreedPages() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 RunState RunStateOf(const World& world) {
   if (!world.IsInRun()) {
@@ -111,6 +122,7 @@ void Host::LoadLevel() {
 
   const std::string previous = Self->World.ScriptName();
   Self->World.Load();
+  ReturnFreedPages();
   Self->Sounds.StartMusic();
   if (Self->Desktop && announced) {
     const std::string loaded = Self->World.ScriptName();
