@@ -7,6 +7,7 @@
 
 #include "host/system/NativeFile.h"
 #include "host/system/SystemParts.h"
+#include "pictures/Icons.h"
 #include "pictures/MenuPictures.h"
 #include "pictures/Previews.h"
 
@@ -18,6 +19,7 @@ constexpr std::string_view Usage = R"(usage:
   pictures prefab OUT.png NAME THEME [PARAMETER=VALUE...]
   pictures cars|drivers|stunts OUT.png [NAME...]   a contact sheet
   pictures build cars|drivers|stunts|compositions DATA_FOLDER LEDGER_FILE
+  pictures icon FILE.svg THEME_FOLDER NAME          THEME_FOLDER/<N>x<N>/apps/NAME.png
 )";
 
 using Arguments = std::vector<std::string>;
@@ -70,6 +72,10 @@ std::optional<pictures::Image> Preview(host::FileSystem& files, std::string_view
 }
 
 bool Run(const Arguments& arguments) {
+  if (arguments.size() == 4 && arguments[0] == "icon") {
+    pictures::BuildIcons(arguments[1], arguments[2], arguments[3]);
+    return true;
+  }
   const host::TempFolder home;
   host::SystemParts system({.Home = home.Path()});
   if (arguments.size() == 4 && arguments[0] == "build") {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace host::ui {
 
@@ -15,5 +16,8 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 /// Throws `std::runtime_error` with the reason it cannot; for a null surface, the reason it was not made.
 void SavePng(const Surface& surface, const std::string& file);
+
+/// Draws the text of an SVG picture at the size given, in RGBA32. Null if it cannot be drawn.
+[[nodiscard]] Surface DrawSvg(std::string_view svg, int width, int height);
 
 }  // namespace host::ui

@@ -19,6 +19,7 @@ using Seconds = std::chrono::duration<double>;
 constexpr double ShortestFrameShare = 0.9;
 constexpr Seconds MinimisedFrame(0.05);
 constexpr Seconds PressPollStep(0.05);
+constexpr std::string_view IconFile = "Menu/Images/Kit/Icon.svg";
 constexpr SDL_EventType PressTypes[] = {SDL_KEYDOWN, SDL_MOUSEBUTTONDOWN, SDL_FINGERDOWN, SDL_JOYBUTTONDOWN,
                                         SDL_CONTROLLERBUTTONDOWN};
 
@@ -34,7 +35,11 @@ Desktop::Desktop(std::string_view title, platform::Size size, SystemParts& syste
       System(system),
       Events(input),
       VideoMode(system.Variables, "VideoMode"),
-      KnownSize(Window.PixelSize()) {}
+      KnownSize(Window.PixelSize()) {
+  if (!Window.SetIcon(system.Files.Read(IconFile).value_or(""))) {
+    system.Files.ReportMissing("picture", IconFile);
+  }
+}
 
 double Desktop::BeginFrame() {
   const auto shortest =

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "host/system/Names.h"
+#include "host/ui/Surface.h"
 
 namespace host {
 namespace {
@@ -15,6 +16,8 @@ namespace {
 constexpr int MinWidth = 480;
 constexpr int MinHeight = 320;
 constexpr int UsualRefreshRate = 60;
+// Desktops scale it down for title bars and up to this for task switchers.
+constexpr int IconSide = 128;
 
 bool IsSet(const char* variable) {
   const char* value = std::getenv(variable);
@@ -150,6 +153,14 @@ bool Window::SetVideoMode(std::string_view mode) {
   }
   SDL_SetWindowFullscreen(Native, 0);
   return wanted == "window" || wanted.empty();
+}
+
+bool Window::SetIcon(std::string_view svg) {
+  const auto icon = ui::DrawSvg(svg, IconSide, IconSide);
+  if (icon) {
+    SDL_SetWindowIcon(Native, icon.get());
+  }
+  return icon != nullptr;
 }
 
 }  // namespace host

@@ -47,6 +47,9 @@ class Window {
   [[nodiscard]] std::vector<std::string> VideoModes() const;
   /// Takes "Window", "Desktop" or one of `VideoModes`. Any other gives the window, and false.
   bool SetVideoMode(std::string_view mode);
+  /// Gives the window the picture of an SVG as its icon, for the desktop's title bars and task lists. False
+  /// if it cannot be drawn.
+  bool SetIcon(std::string_view svg);
 
  private:
   [[noreturn]] void Fail(std::string_view what);
