@@ -31,3 +31,18 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install build/release --prefix "$prefix" >/dev/null
 xvfb-run -a tests/programs/first_stunt.sh "$prefix/bin/hurlbolt"
+
+# What the desktop lists: the entry, its icon in the theme, and the description, with nothing to remark on.
+for entry in "$prefix"/share/applications/*.desktop; do
+  remarks=$(desktop-file-validate "$entry" 2>&1) || true
+  [ -z "$remarks" ] || { echo "$remarks"; exit 1; }
+  program=$(sed -n 's/^Exec=//p' "$entry")
+  [ -x "$prefix/bin/$program" ] || { echo "$entry starts $program, which is not installed"; exit 1; }
+  icon=$(sed -n 's/^Icon=//p' "$entry")
+  for size in 16x16 32x32 48x48 64x64 128x128 256x256; do
+    [ -s "$prefix/share/icons/hicolor/$size/apps/$icon.png" ] || { echo "$icon has no $size icon"; exit 1; }
+  done
+  [ -s "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || { echo "$icon has no scalable icon"; exit 1; }
+done
+remarks=$(appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml 2>&1) || true
+echo "$remarks" | grep -q 'successful\.$' || { echo "$remarks"; exit 1; }

@@ -7,7 +7,7 @@ libraries="libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libepoxy-dev libbullet-
   libphysfs-dev libpugixml-dev libfmt-dev libcurl4-openssl-dev libasio-dev libsqlite3-dev zlib1g-dev"
 running="libgl1 libegl1 libgl1-mesa-dri libcurl4 fonts-league-spartan fonts-open-sans"
 testing="clang-format libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xauth xdotool
-  clang-16 libclang-rt-16-dev"
+  clang-16 libclang-rt-16-dev desktop-file-utils appstream x11-utils"
 
 case "${1:-}" in
   play) wanted="$building $libraries $running" ;;

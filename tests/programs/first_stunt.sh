@@ -22,6 +22,7 @@ eject() {
 }
 
 start_game 'Screen: IntroCompanies'
+xprop -id "$window" -notype _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "the window shows no icon"
 await 'Screen: IntroMenu' xdotool key Escape
 step LoginMenu Return
 await 'Screen: MainMenu' click_skip
