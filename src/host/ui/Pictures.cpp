@@ -1,7 +1,5 @@
 #include "host/ui/Pictures.h"
 
-#include <SDL_image.h>
-
 #include <utility>
 
 #include "host/system/Assets.h"
@@ -85,16 +83,10 @@ platform::Size PictureFile::NaturalSize() {
 Bitmap PictureFile::Decode(int width, int height) const {
   if (!FilePath.empty()) {
     const std::string bytes = Data.Read(FilePath).value_or("");
-    Surface decoded;
-    if (Vector ? !bytes.empty() : HasArea(SizeOfPng(bytes))) {
-      SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-      decoded.reset(Vector ? IMG_LoadSizedSVG_RW(stream, width, height) : IMG_LoadPNG_RW(stream));
-      SDL_RWclose(stream);
-    }
-    if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
-      decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (decoded && decoded->w > 0 && decoded->h > 0) {
+    const Surface decoded = Vector                      ? DrawSvg(bytes, width, height)
+                            : HasArea(SizeOfPng(bytes)) ? ReadPng(bytes)
+                                                        : nullptr;
+    if (decoded) {
       return Premultiplied(*decoded);
     }
     Data.ReportMissing("picture", FilePath);

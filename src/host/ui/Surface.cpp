@@ -7,6 +7,24 @@
 #include <utility>
 
 namespace host::ui {
+namespace {
+
+// What SDL_image decodes from the bytes, as RGBA32, or null where that is nothing with an area.
+template <typename Decoder>
+Surface Decoded(std::string_view bytes, Decoder decode) {
+  if (bytes.empty()) {
+    return nullptr;
+  }
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Surface decoded(decode(stream));
+  SDL_RWclose(stream);
+  if (decoded && decoded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    decoded.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
+  return decoded && decoded->w > 0 && decoded->h > 0 ? std::move(decoded) : nullptr;
+}
+
+}  // namespace
 
 void SavePng(const Surface& surface, const std::string& file) {
   if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
@@ -15,16 +33,9 @@ void SavePng(const Surface& surface, const std::string& file) {
 }
 
 Surface DrawSvg(std::string_view svg, int width, int height) {
-  if (svg.empty()) {
-    return nullptr;
-  }
-  SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  Surface drawn(IMG_LoadSizedSVG_RW(stream, width, height));
-  SDL_RWclose(stream);
-  if (drawn && drawn->format->format != SDL_PIXELFORMAT_RGBA32) {
-    drawn.reset(SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
-  return drawn && drawn->w > 0 && drawn->h > 0 ? std::move(drawn) : nullptr;
+  return Decoded(svg, [&](SDL_RWops* stream) { return IMG_LoadSizedSVG_RW(stream, width, height); });
 }
+
+Surface ReadPng(std::string_view png) { return Decoded(png, IMG_LoadPNG_RW); }
 
 }  // namespace host::ui

@@ -19,5 +19,7 @@ void SavePng(const Surface& surface, const std::string& file);
 
 /// Draws the text of an SVG picture at the size given, in RGBA32. Null if it cannot be drawn.
 [[nodiscard]] Surface DrawSvg(std::string_view svg, int width, int height);
+/// Decodes the bytes of a PNG picture, in RGBA32. Null if they hold none.
+[[nodiscard]] Surface ReadPng(std::string_view png);
 
 }  // namespace host::ui
