@@ -198,6 +198,35 @@ TEST(Results, WaitFiveSecondsForTheirOwnReplyAndStillTakeALateOne) {
   rig.Until("HighscoreMenu", 0.1);
 }
 
+TEST(Results, TakeNoHighscoresFromAnEarlierRunsReplyAndKeepTheirOwn) {
+  using Report = void (*)(PuppetServer::Request&);
+  const Report noAnswer = [](PuppetServer::Request&) {};
+  const Report answer = [](PuppetServer::Request& request) { request.Report.Received(EmptyLists); };
+  const Report failure = [](PuppetServer::Request& request) { request.Report.NotConnected(); };
+  const struct {
+    Report Own;
+    Report Earlier;
+    bool Online;
+    bool Offline;
+  } cases[] = {
+      {failure, answer, false, true},
+      {noAnswer, failure, false, true},
+      {answer, failure, true, false},
+  };
+  for (const auto& row : cases) {
+    RunRig rig;
+    rig.Content().Scores.UserID = 42;
+    for (int run = 0; run < 2; ++run) {
+      rig.Go();
+      rig.ToResults();
+    }
+    row.Own(*rig.Server.Requests.at(2));
+    row.Earlier(*rig.Server.Requests.at(0));
+    EXPECT_EQ(rig.Shown("id:proceed"), row.Online);
+    EXPECT_EQ(rig.Shown("id:retry"), row.Offline);
+  }
+}
+
 TEST(Results, PostAGoldMedalOnPhonesOnly) {
   for (const platform::Device device : {platform::Device::Android, platform::Device::Win32}) {
     RunRig rig("Stunt24", {.Platform = device});
