@@ -31,6 +31,8 @@ void ProceedOrShop::Offer(bool proceed, bool shop) {
   }
 }
 
+bool ProceedOrShop::ProceedOffered() const { return ProceedButtonItem->Enabled; }
+
 void ProceedOrShop::Ask() {
   if (BuyButtonItem->Enabled) {
     Confirm.Show();

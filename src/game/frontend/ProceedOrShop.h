@@ -20,6 +20,8 @@ class ProceedOrShop {
   void Offer(bool proceed, bool shop);
   /// Shows the question, if the shop is on offer.
   void Ask();
+  /// Whether the last `Offer` let the player on.
+  [[nodiscard]] bool ProceedOffered() const;
 
   menu::ConfirmOverlay Confirm;
 

@@ -114,7 +114,10 @@ TEST_F(Garage, NoOrderOfKeysWithinAFrameStartsWithSomethingNotOwned) {
   Tap({"RVK_LEFT", "RVK_RETURN"});
   Game.Wait(0.5);
   EXPECT_EQ(Game.Screen(), "CarSelect");
-  Game.Press("RVK_RIGHT");
+  // Nor does the key get past a button that is still greyed, even when the car it moved on to is owned.
+  Tap({"RVK_RIGHT", "RVK_RETURN"});
+  Game.Wait(0.5);
+  EXPECT_EQ(Game.Screen(), "CarSelect");
   Game.Press("RVK_RETURN");
 
   Tap({"RVK_LEFT", "RVK_RETURN"});

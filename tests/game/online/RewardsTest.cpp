@@ -53,6 +53,7 @@ TEST(Rewards, AreAlwaysPaidButNeverBreakIntoARun) {
       {[](OnlineRig& game) { game.Open("InGameMenu"); }, "InGameMenu"},
       {[](OnlineRig& game) { game.Open("HighscoreMenu"); }, "HighscoreMenu"},
       {[](OnlineRig& game) { game.Console("Reset()"); }, "FaceBookLikePopup"},
+      {[](OnlineRig& game) { game.Console("refreshactivemenu"); }, "FaceBookLikePopup"},
       {[](OnlineRig& game) { game.Restart(); }, "IntroCompanies"},
   };
   for (const auto& [interrupt, screen] : cases) {

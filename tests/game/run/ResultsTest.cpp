@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "game/menu/Dispatch.h"
 #include "game/online/facebook/FacebookManager.h"
 #include "game/run/RunRig.h"
@@ -53,6 +55,47 @@ TEST(Uploads, NameTheStuntPlayedHoweverLateTheConnectionOpens) {
               AllOf(StartsWith("Script=Stunt11&UserID=42&"),
                     EndsWith("&BoneScore=10&CoinScore=700&YellowCoinCount=4&OrangeCoinCount=2&RedCoinCount=1"
                              "&BonusItemScore=500&DeviceName=Win32")));
+}
+
+TEST(Uploads, TellTheRunsChoicesAndTheClockAsItStandsWhenTheConnectionOpens) {
+  for (const bool late : {false, true}) {
+    SCOPED_TRACE(late ? "after the results opened" : "on the finished panel");
+    RunRig rig;
+    content::GameMode& mode = rig.Content().Hurlbolt;
+    const std::string choices =
+        fmt::format("&SelectedCarType={}&SelectedCarPaint={}&SelectedCharacter={}&SelectedCharacterSkin={}&",
+                    mode.GetSelectedCar()->Name, mode.GetSelectedSkin(),
+                    rig.Content().SelectedCharacter->RealName, rig.Content().SelectedCharacter->Skin);
+    const double playedBefore = rig.Stunt().TotalPlaytime;
+    rig.Go();
+    rig.Events.HUD_StuntFinished(rig.Car);
+    // The player has moved on to the next run's choices when the server takes the connection.
+    mode.SetSelectedCar(rig.Content().FindCar("WreckonCarTank"));
+    mode.GetClassSelection().Skin["WreckonCarTank"] = 2;
+    rig.Content().SelectedCharacter = rig.Content().FindCharacter("Player05");
+    rig.Content().SelectedCharacter->Skin = 1;
+
+    const auto connect = [&rig] {
+      rig.Server.Requests.at(0)->Report.Connected();
+      return rig.Server.Requests[0]->Form;
+    };
+    std::string form;
+    if (!late) {
+      rig.Wait(1);
+      form = connect();
+    }
+    rig.Until("RaceResultsHurlbolt", 5);
+    const double clockAtResults = rig.Stunt().TotalPlaytime - playedBefore;
+    if (late) {
+      rig.Wait(5);
+      form = connect();
+    }
+
+    EXPECT_THAT(form, testing::HasSubstr(choices));
+    std::smatch time;
+    ASSERT_TRUE(std::regex_search(form, time, std::regex("&ScriptPlayingTime=([0-9.]+)&")));
+    EXPECT_NEAR(std::stod(time[1]), late ? clockAtResults : clockAtResults - 2, 0.1);
+  }
 }
 
 TEST(Uploads, PreferTheFacebookPlayersIdAndSendTheirFriends) {
@@ -153,6 +196,35 @@ TEST(Results, WaitFiveSecondsForTheirOwnReplyAndStillTakeALateOne) {
   EXPECT_FALSE(rig.Shown("id:retry"));
   rig.Click("id:proceed");
   rig.Until("HighscoreMenu", 0.1);
+}
+
+TEST(Results, TakeNoHighscoresFromAnEarlierRunsReplyAndKeepTheirOwn) {
+  using Report = void (*)(PuppetServer::Request&);
+  const Report noAnswer = [](PuppetServer::Request&) {};
+  const Report answer = [](PuppetServer::Request& request) { request.Report.Received(EmptyLists); };
+  const Report failure = [](PuppetServer::Request& request) { request.Report.NotConnected(); };
+  const struct {
+    Report Own;
+    Report Earlier;
+    bool Online;
+    bool Offline;
+  } cases[] = {
+      {failure, answer, false, true},
+      {noAnswer, failure, false, true},
+      {answer, failure, true, false},
+  };
+  for (const auto& row : cases) {
+    RunRig rig;
+    rig.Content().Scores.UserID = 42;
+    for (int run = 0; run < 2; ++run) {
+      rig.Go();
+      rig.ToResults();
+    }
+    row.Own(*rig.Server.Requests.at(2));
+    row.Earlier(*rig.Server.Requests.at(0));
+    EXPECT_EQ(rig.Shown("id:proceed"), row.Online);
+    EXPECT_EQ(rig.Shown("id:retry"), row.Offline);
+  }
 }
 
 TEST(Results, PostAGoldMedalOnPhonesOnly) {

@@ -76,6 +76,7 @@ TEST(WholeRun, NothingThatCutsTheCountShortCostsACoin) {
   const std::function<void(GameFixture&)> interruptions[] = {
       [](GameFixture& game) { game.Restart(); },
       [](GameFixture& game) { game.Console("Reset()"); },
+      [](GameFixture& game) { game.Console("refreshactivemenu"); },
       [](GameFixture& game) { game.Click("id:back"); },
   };
   for (const auto& interrupt : interruptions) {

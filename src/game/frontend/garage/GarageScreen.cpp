@@ -65,10 +65,11 @@ void GarageScreen::Back() {
 }
 
 void GarageScreen::Proceed() {
-  // The button is not asked, because it may be a step behind the selection.
   if (WayOn.Confirm.Visible()) {
     JumpToShop();
-  } else if (Ready()) {
+  } else if (WayOn.ProceedOffered() && Ready()) {
+    // The button may be a step behind the selection: a key in the same frame may have moved on to something
+    // that is not the player's.
     GoOn();
   }
 }

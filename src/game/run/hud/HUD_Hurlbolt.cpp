@@ -139,6 +139,9 @@ void HUD_Hurlbolt::UpdatePhysics(double elapsedTime) {
   if (RaceTimer) {
     // Aiming in slow motion still costs real seconds.
     *RaceTimer += elapsedTime / Game.Host.Physics.TimeScale();
+    if (Uploads) {
+      Uploads->PlayingTime = *RaceTimer;
+    }
   }
 }
 
@@ -219,7 +222,7 @@ void HUD_Hurlbolt::StuntFinished(const platform::Car& car) {
   if (player != Local.get()) {
     return;
   }
-  Uploads->Send(RaceTimer.value_or(0));
+  Uploads->Send();
   Messages.ShowFinished(Run.Win(LocalIndex, player->Score, /*testOnly=*/true));
   Hide(Instruments.MainPanel);
   Controls.Finish();

@@ -165,12 +165,20 @@ void RaceResultsHurlbolt::ShowOnlineButtons() {
 
 void RaceResultsHurlbolt::OnReceiveResults() {
   Game.Log("RaceResultsHurlbolt:OnReceiveResults");
-  ShowButtons();
+  // The reply to an earlier run's upload, which reaches whichever screen is up, brings no highscores here.
+  if (Result->Uploads->Results()) {
+    core::EndThread(TimeOutThread);
+    ShowOnlineButtons();
+  }
 }
 
 void RaceResultsHurlbolt::OnConnectFailed() {
   Game.Log("RaceResultsHurlbolt:OnConnectFailed");
-  ShowButtons();
+  // Nor does an earlier run's failure take away the highscores that came.
+  if (!Result->Uploads->Results()) {
+    core::EndThread(TimeOutThread);
+    ShowOfflineButtons();
+  }
 }
 
 void RaceResultsHurlbolt::MouseClick(const platform::Item& item, platform::Point position) {

@@ -19,8 +19,9 @@ constexpr double KeepAliveSeconds = 30;
 RunUploads::RunUploads(RunContext& run, std::shared_ptr<const Player> player)
     : Run(run), Driver(std::move(player)), HighscoreClient(run.Game.Host), StatsClient(run.Game.Host) {}
 
-void RunUploads::Send(double playingTime) {
-  // The level and the choices are noted now: by the time a connection opens the player may have moved on.
+void RunUploads::Send() {
+  // The level, the player and the choices are noted now: by the time a connection opens the player may have
+  // moved on to another level, car or driver.
   content::Content& content = Run.Game.Content;
   const std::string script = Run.Game.Host.Session.ScriptName();
   const std::optional<int> userId = UserID();
@@ -35,7 +36,6 @@ void RunUploads::Send(double playingTime) {
                   .SelectedCarPaint = content.ActiveGameMode->GetSelectedSkin(),
                   .SelectedCharacter = content.SelectedCharacter->RealName,
                   .SelectedCharacterSkin = content.SelectedCharacter->Skin,
-                  .ScriptPlayingTime = playingTime,
                   .DeviceName = std::string(platform::DeviceName(Run.Game.Host.System.Platform()))});
   Run.Lifetime.After(Run.Game.GameThread, KeepAliveSeconds, [keptAlive = shared_from_this()] {});
 }
@@ -73,6 +73,7 @@ void RunUploads::SendScore(const std::string& script, int userId) {
 void RunUploads::SendStatistics(online::RunStatistics statistics) {
   // The sums wait for the connection, since the bonus for bowling pins is recorded a frame after the finish.
   StatsClient.Connected = [this, statistics = std::move(statistics)]() mutable {
+    statistics.ScriptPlayingTime = PlayingTime;
     const Breakdown sums(*Driver);
     statistics.BoneScore = sums.AllBones;
     statistics.CoinScore = sums.CoinPoints();

@@ -18,7 +18,11 @@ class RunUploads : public std::enable_shared_from_this<RunUploads> {
   RunUploads(RunContext& run, std::shared_ptr<const Player> player);
 
   /// Sends the statistics, and the score if the server knows the player.
-  void Send(double playingTime);
+  void Send();
+
+  /// The run's clock, which the HUD keeps up to date while it lasts. The statistics read it when their
+  /// connection opens, so a late one counts the seconds up to the results as well.
+  double PlayingTime = 0;
 
   /// The highscores that came back for the score.
   [[nodiscard]] const std::optional<online::ScoreLists>& Results() const { return HighscoreClient.Results; }
