@@ -197,9 +197,13 @@ TEST_F(SliderTest, FollowsADragThatStartsInsideItsAreaAndSnapsAtTheEnds) {
   Slider.Right();
   Slider.Update();
   EXPECT_NEAR(Variables.GetNumber("Level"), 0.35, 1e-6);
+  // A new drag writes nothing until the pointer leaves the spot where the last one ended.
   Slider.MouseClick(pointAt(0.25));
   Slider.Update();
-  EXPECT_NEAR(Variables.GetNumber("Level"), 0.25, 1e-6) << "a press where the last drag ended";
+  EXPECT_NEAR(Variables.GetNumber("Level"), 0.35, 1e-6);
+  pointAt(0.5);
+  Slider.Update();
+  EXPECT_NEAR(Variables.GetNumber("Level"), 0.5, 1e-6);
 }
 
 TEST_F(WidgetTest, CyclersWrapAndWriteTheValueNotItsCaption) {

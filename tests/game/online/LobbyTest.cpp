@@ -75,12 +75,13 @@ TEST_F(Lobby, JoiningHasAWayBackEvenFromARun) {
 
 TEST_F(Lobby, TheSetupComesFromTheLobbyAndItsPlayers) {
   const SteamHooks& hooks = *Game.Game().Logic().Online.Steam;
+  // The game type is 0 for the stunt game's own mode, which is no multiplayer copy; those count from 1.
   EXPECT_THAT(hooks.ReadSetup(9, 2),
               FieldsAre(9, 2, 0, "Stunt14", 2, 1.5, true, 0, 2,
                         ElementsAre(FieldsAre(2, "Bo", "Car2", testing::Gt(0), "Tuning2", "Character2"),
                                     FieldsAre(1, "Ada", "Car1", 3, "Tuning1", "Character1"))));
   Game.Content().ActiveGameMode = Game.Content().MPGameModes[2].get();
-  EXPECT_EQ(hooks.ReadSetup(9, 2).GameType, 2);
+  EXPECT_EQ(hooks.ReadSetup(9, 2).GameType, 3);
 }
 
 TEST_F(Lobby, AStartIsDeclinedByTheHostAndEndsInTheMenus) {

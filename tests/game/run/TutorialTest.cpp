@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <string_view>
 
 #include "game/run/RunRig.h"
 
@@ -20,7 +21,7 @@ struct AtTheLaunchSpot : testing::Test {
     EXPECT_FALSE(Rig.Car->Enabled);
     Rig.Press("RVK_SCREENBUTTON_2");
     EXPECT_TRUE(Rig.Car->Enabled);
-    Rig.Press("RVK_LSHIFT");
+    Rig.Press("RVK_SCREENBUTTON_5");
     EXPECT_THAT(Rig.Car->Driver->Launches, IsEmpty());
     Rig.Car->Place[3] = {150, 630, -140};
     Rig.Frames(2);
@@ -33,13 +34,18 @@ struct AtTheLaunchSpot : testing::Test {
 };
 
 TEST_F(AtTheLaunchSpot, TheTutorialTurnsItsPagesAndCameras) {
-  Rig.Press("RVK_LSHIFT");
+  Rig.Press("RVK_SCREENBUTTON_5");
   Rig.Wait(1);
   Tap();
   Rig.Wait(1);
   for (const char* page : {"30", "31", "32", "32b", "33", "34"}) {
     EXPECT_EQ(Rig.Variable("IntPause"), "1");
     EXPECT_TRUE(Rig.Shown(std::string("key:TUTORIAL_KEY") + page)) << page;
+    if (page == std::string_view("32b")) {
+      // The fourth page's text stands in the third page's box, which sits at the bottom of the screen.
+      EXPECT_TRUE(Rig.Shown("key:TUTORIAL_KEY32"));
+      EXPECT_DOUBLE_EQ(Rig.Area("key:TUTORIAL_KEY32b").Left - Rig.Area("key:TUTORIAL_KEY32").Left, 220);
+    }
     Tap();
   }
   EXPECT_EQ(Rig.Variable("IntPause"), "0");
@@ -50,10 +56,10 @@ TEST_F(AtTheLaunchSpot, TheTutorialTurnsItsPagesAndCameras) {
 
 TEST_F(AtTheLaunchSpot, ThePauseMenuNeitherTurnsNorUnpausesAPage) {
   // The control is let go behind the menu, and the launch follows when that closes.
-  Rig.Down("RVK_LSHIFT");
+  Rig.Down("RVK_SCREENBUTTON_5");
   Rig.Frames(10);
   Rig.Press("RVK_ESCAPE");
-  Rig.Up("RVK_LSHIFT");
+  Rig.Up("RVK_SCREENBUTTON_5");
   Rig.Press("RVK_ESCAPE");
   Rig.Wait(1);
   EXPECT_THAT(Rig.Car->Driver->Launches, SizeIs(1));
@@ -70,7 +76,7 @@ TEST_F(AtTheLaunchSpot, ThePauseMenuNeitherTurnsNorUnpausesAPage) {
 }
 
 TEST_F(AtTheLaunchSpot, AFinishDuringAPageLeavesNoPauseForTheResults) {
-  Rig.Press("RVK_LSHIFT");
+  Rig.Press("RVK_SCREENBUTTON_5");
   Rig.Wait(1);
   ASSERT_EQ(Rig.Variable("IntPause"), "1");
   Rig.ToResults();

@@ -48,8 +48,6 @@ void MenuSlider::MouseClick(platform::Point position) {
   if (InsideClickArea(position)) {
     const double itemX = Game.Host.Layouts.PointerPosition().X - position.X;
     StartX = itemX + Item->Child("SliderPosition")->Position().X;
-    // The keys may have changed the value since a drag that ended on this very spot.
-    PrevX.reset();
   }
 }
 

@@ -28,6 +28,8 @@ class MenuSlider : public ValueEditor {
   [[nodiscard]] bool InsideClickArea(platform::Point position) const;
   /// A press inside the area starts a drag.
   void MouseClick(platform::Point position);
+  /// Ends the drag, also when the pointer has only slipped off the slider: a drag left running would be
+  /// taken up by the next press anywhere on the slider, its caption too, and set the value from there.
   void MouseRelease() { StartX.reset(); }
   /// Follows the pointer while a drag lasts.
   void Update();
@@ -44,6 +46,7 @@ class MenuSlider : public ValueEditor {
   const platform::Size FullBar = SliderItem->GetSize();
   /// Where on the screen the bar starts, while a drag lasts.
   std::optional<double> StartX;
+  /// Where along the bar the last drag update was; a drag writes only when the pointer is elsewhere.
   std::optional<double> PrevX;
 };
 

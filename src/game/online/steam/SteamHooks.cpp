@@ -22,11 +22,11 @@ int PaintIn(std::string_view text) {
   return static_cast<int>(std::clamp<double>(NumberIn(text), 0, std::numeric_limits<int>::max()));
 }
 
-/// The slot of the active mode among the multiplayer modes; 0 when it is none of them.
+/// The place of the active mode among the multiplayer modes, counted from 1; 0 when it is none of them.
 int GameTypeOf(const content::Content& content) {
   for (std::size_t slot = 0; slot < content.MPGameModes.size(); ++slot) {
     if (content.MPGameModes[slot] && content.MPGameModes[slot].get() == content.ActiveGameMode) {
-      return static_cast<int>(slot);
+      return static_cast<int>(slot) + 1;
     }
   }
   return 0;

@@ -53,9 +53,6 @@ core::Task LaunchAim::Sweep() {
 
 void LaunchAim::Release(const platform::Driver& driver) {
   core::EndThread(std::exchange(Ejecting, nullptr));
-  if (const auto listener = std::exchange(OnRelease, nullptr)) {
-    listener();
-  }
   Game.Log("Launching at " + core::NumberText(Angle()));
   driver->Launch(Angle());
   LaunchAngle.reset();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "game/core/Scope.h"
@@ -31,8 +30,6 @@ class LaunchAim {
   [[nodiscard]] double Angle() const { return FoldAngle(LaunchAngle.value_or(0)); }
 
   bool LaunchEnabled = false;
-  /// Called once, when the control is next let go, just before the driver is thrown.
-  std::function<void()> OnRelease;
 
  private:
   core::Task Sweep();

@@ -39,7 +39,7 @@ constexpr KeyPanel PostLaunchPanel{"TUTORIAL_KEY20", Lesson};
 struct InfoPage {
   KeyPanel Panel;
   std::string_view Camera;
-  /// Such a page joins the one before it, and the button pulses while it shows.
+  /// Such a page puts its text into the box of the page before, and the button pulses while it shows.
   bool AboutExtraJump = false;
 };
 
@@ -116,8 +116,8 @@ void Tutorial::PreLaunch() {
   Game.Host.Session.TriggerTarget("PreLaunchCam");
   Aim.LaunchEnabled = true;
 
-  // Following the aim, not the key, also catches a control that was let go behind the pause menu.
-  Aim.OnRelease = [this] {
+  // The same release throws the driver. Behind the pause menu the button stays held until the menu closes.
+  Game.Keys.ReleasedEvent(Owner, {EjectKey}, [this] {
     Game.Host.Session.TriggerTarget("KillPreLaunchCam");
     ResumeTutorial();
     Controls.EjectButton.PulseFlashEnd();
@@ -126,7 +126,7 @@ void Tutorial::PreLaunch() {
       co_await Game.PhysicsThread.Sleep(FlightSeconds);
       PostLaunch();
     });
-  };
+  });
 }
 
 void Tutorial::PostLaunch() {
@@ -150,17 +150,22 @@ void Tutorial::InfoLaunch(std::size_t page) {
   const InfoPage& info = InfoPages[page];
   if (info.AboutExtraJump) {
     Controls.ExtraJumpButton.PulseFlash();
+    AddTutorialPanel(info.Panel, PageBox);
   } else {
     ClearTutorial();
     Controls.ExtraJumpButton.PulseFlashEnd();
+    PageBox = AddTutorialPanel(info.Panel);
   }
-  AddTutorialPanel(info.Panel);
   Game.Host.Session.TriggerTarget(info.Camera);
   AwaitTap([this, page] { InfoLaunch(page + 1); });
 }
 
-void Tutorial::AddTutorialPanel(const KeyPanel& panel) {
-  const platform::Item box = TutorialPanel->Add(panel.Template);
+platform::Item Tutorial::AddTutorialPanel(const KeyPanel& panel) {
+  return AddTutorialPanel(panel, TutorialPanel);
+}
+
+platform::Item Tutorial::AddTutorialPanel(const KeyPanel& panel, const platform::Item& parent) {
+  const platform::Item box = parent->Add(panel.Template);
   box->MoveTo({panel.Offset, panel.Alignment, panel.Alignment}, core::AtOnce);
   box->SetSize(panel.Size);
   box->Child("Text")->SetText(Game.Translate(panel.Key));
@@ -169,6 +174,7 @@ void Tutorial::AddTutorialPanel(const KeyPanel& panel) {
   if (panel.Alignment.Y == core::Bottom) {
     box->Child("Card")->MoveTo({{}, panel.Alignment, panel.Alignment}, core::AtOnce);
   }
+  return box;
 }
 
 void Tutorial::FreezeCar() {

@@ -32,7 +32,8 @@ class Tutorial {
   void PostLaunch();
   void InfoLaunch(std::size_t page);
 
-  void AddTutorialPanel(const KeyPanel& panel);
+  platform::Item AddTutorialPanel(const KeyPanel& panel);
+  platform::Item AddTutorialPanel(const KeyPanel& panel, const platform::Item& parent);
   void ClearTutorial() { TutorialPanel->Clear(); }
   void FreezeCar();
   void PauseRun();
@@ -45,6 +46,8 @@ class Tutorial {
   const menu::Context& Game;
   core::Scope& Owner;
   platform::Item TutorialPanel;
+  /// The box of the info page that shows.
+  platform::Item PageBox;
   platform::Car Car;
   TouchControls& Controls;
   LaunchAim& Aim;
