@@ -12,15 +12,21 @@ constexpr std::string_view EscapedCharacters = "\n\r\"\\";
 }  // namespace
 
 std::string_view Trimmed(std::string_view text) {
+  // A byte-order mark counts as a blank wherever it stands: an editor puts one at the start of a file, and
+  // files joined together carry theirs into a later line. Were it dropped at the file's start alone, a name
+  // that kept one would lose it once saving wrote that name first, and the file would not read the same.
   constexpr std::string_view blanks = " \t\r\n";
-  text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
-  return text.substr(0, text.find_last_not_of(blanks) + 1);
+  for (auto before = std::string_view::npos; text.size() != before;) {
+    before = text.size();
+    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
+    text.remove_prefix(text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
+    text.remove_suffix(text.size() - (text.find_last_not_of(blanks) + 1));
+    text.remove_suffix(text.ends_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
+  }
+  return text;
 }
 
 std::vector<TextLine> ContentLines(std::string_view text) {
-  if (text.starts_with(ByteOrderMark)) {
-    text.remove_prefix(ByteOrderMark.size());
-  }
   std::vector<TextLine> lines;
   for (int number = 1; !text.empty(); ++number) {
     const auto end = std::min(text.find('\n'), text.size() - 1) + 1;

@@ -19,6 +19,7 @@ struct Setting {
   std::string_view Value;
 };
 
+/// Without blanks or byte-order marks at either end.
 std::string_view Trimmed(std::string_view text);
 
 /// The lines, trimmed, that are neither blank nor a comment starting with `#`.

@@ -50,6 +50,33 @@ TEST(Variables, SurviveARestartWhateverTheyHold) {
   EXPECT_EQ(next.Get("MusicVolume"), "0.5");
 }
 
+TEST(Variables, AByteOrderMarkIsNoPartOfANameWhereverItStands) {
+  // What a player's editor or a joined pair of files leaves behind, and what the file then says.
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::pair<std::string, std::string> files[] = {
+      {"# keys\n" + mark + "Name = \" x\"\n", "Name = \" x\"\n"},
+      {mark + mark + "Name = 1\n", "Name = \"1\"\n"},
+      {mark + "a = 1\r\n" + mark + "b = 2\r\n", "a = \"1\"\nb = \"2\"\n"},
+      {"a = 1\n" + mark + "# b = 2\n", "a = \"1\"\n"},
+      {mark + " = 1\nb = 2\n", "b = \"2\"\n"},
+      {"Name" + mark + " = " + mark + "1" + mark + "\n", "Name = \"1\"\n"},
+      {"a = 1\n \t" + mark + " " + mark + "NAME = 2\nname = 3\n", "a = \"1\"\nNAME = \"3\"\n"},
+      // Inside a name it is a letter like any other, as a blank there is.
+      {"Na" + mark + "me = 1\n", "Na" + mark + "me = \"1\"\n"},
+      {"\xEF\xBB" + mark + "\xBFx = 1\n", "\xEF\xBB" + mark + "\xBFx = \"1\"\n"},
+  };
+  for (const auto& [file, saved] : files) {
+    SystemFixture host;
+    ASSERT_FALSE(host.Player.Replace("Config.cfg", file));
+    for (int round = 0; round < 2; ++round) {
+      host::VariableStore settings(host.Player, host.Log);
+      settings.Load();
+      settings.Save();
+      EXPECT_EQ(host.Player.Read("Config.cfg").Bytes, saved) << testing::PrintToString(file) << round;
+    }
+  }
+}
+
 TEST(Variables, AWatchSeesEachChangeOnce) {
   SystemFixture host;
   host::VariableWatch watch(host.Variables, "VideoMode");
@@ -63,10 +90,11 @@ TEST(Variables, AWatchSeesEachChangeOnce) {
 TEST(Translations, ReadEveryFileOfTheLanguageAndNameBadLines) {
   SystemFixture host;
   host.WriteData("Misc/Probe/A.txt", "\xEF\xBB\xBF# note\r\nOne = 1 = uno\\ntwo \r\nbroken\n");
-  host.WriteData("Misc/Probe/B.txt", "other=Other");
+  host.WriteData("Misc/Probe/B.txt", "other=Other\n\xEF\xBB\xBFThird = 3\xEF\xBB\xBF");
   host.Texts.SetLanguage("Probe");
   EXPECT_EQ(host.Texts.Translate("ONE"), "1 = uno\ntwo");
   EXPECT_EQ(host.Texts.Translate("other"), "Other");
+  EXPECT_EQ(host.Texts.Translate("third"), "3");
   EXPECT_EQ(host.Texts.Translate("No_Text"), "No_Text");
   EXPECT_TRUE(host.Log.Contains("Misc/Probe/A.txt:3:"));
 }
@@ -77,7 +105,7 @@ TEST(Translations, TheEnglishTextsHaveNoBadLineAndNoKeyTwice) {
 
 TEST(Modules, RunFunctionsAndFilesAndEndALoop) {
   SystemFixture host;
-  host.WriteData("Scripts/Probe/Outer.cfg", "A = 1\nrun Inner\nrun Probe\\Outer\nB = \" b\"\n");
+  host.WriteData("Scripts/Probe/Outer.cfg", "A = 1\n\xEF\xBB\xBFrun Inner\nrun Probe\\Outer\nB = \" b\"\n");
   host.Modules.Define("inner", [&] { host.Variables.Set("A", host.Variables.Get("A") + "2"); });
   EXPECT_TRUE(host.Modules.Run("probe\\outer.cfg"));
   EXPECT_EQ(host.Variables.Get("A"), "12");
