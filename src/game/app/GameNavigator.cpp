@@ -74,7 +74,8 @@ void GameNavigator::LoadMenuAssets() {
 void GameNavigator::ClearForLoad() {
   Parts.Menus->Clear();
   Parts.Run->EndRun();
-  Parts.Shared.CarLoad.reset();
+  // Nothing of the garage arrives in the next scene.
+  Parts.Shared.CarLoad = {};
   Parts.Shared.CarRender.reset();
   Parts.Shared.CharacterRender.reset();
 }
