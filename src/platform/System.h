@@ -53,6 +53,12 @@ class System {
   virtual void OpenWebPage(std::string_view address) = 0;
   virtual void ShowKeyboard() = 0;
   virtual void HideKeyboard() = 0;
+
+  /// The last two steps of the menu's start, in this order. The first makes ready what the run HUD is built
+  /// from, so that the first run need not wait for it; the second takes up the host's own options as their
+  /// variables stand now.
+  virtual void LoadHudFunctions() = 0;
+  virtual void LoadOptions() = 0;
 };
 
 /// Where an Android device keeps the game's files.

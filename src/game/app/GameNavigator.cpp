@@ -48,6 +48,8 @@ void GameNavigator::LoadGame() {
     Open(ScreenId::IntroMenu);
   };
   host.Session.LoadScene(MenuScene);
+  host.System.LoadHudFunctions();
+  host.System.LoadOptions();
 }
 
 void GameNavigator::LoadMenuAssets() {
@@ -65,16 +67,17 @@ void GameNavigator::LoadMenuAssets() {
   core::SetVirtualRT(host.Variables, host.System.Resolution());
 
   // Pushed once so that the host has read them by the time they are wanted.
+  host.Layouts.ClearStack();
   for (const std::string_view layout : MainLayouts) {
     host.Layouts.Push(layout);
   }
-  host.Layouts.ClearStack();
 }
 
 void GameNavigator::ClearForLoad() {
   Parts.Menus->Clear();
   Parts.Run->EndRun();
-  Parts.Shared.CarLoad.reset();
+  // Nothing of the garage arrives in the next scene.
+  Parts.Shared.CarLoad = {};
   Parts.Shared.CarRender.reset();
   Parts.Shared.CharacterRender.reset();
 }
@@ -84,6 +87,8 @@ void GameNavigator::StartRun(const platform::GameData& setup) {
   ClearForLoad();
   PrepareScript = [this] {
     LoadMenuAssets();
+    // A quick start may be the first load, which leaves the main layouts over the run.
+    Parts.Context.Host.Layouts.ClearStack();
     Parts.Run->PrepareGame();
   };
   Parts.Context.Host.Session.StartSinglePlayer(setup);

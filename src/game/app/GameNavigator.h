@@ -37,6 +37,8 @@ class GameNavigator : public menu::Navigator {
  private:
   /// Leaves nothing that gets input or belongs to the scene, which is about to go.
   void ClearForLoad();
+  /// The first time, loads what the menus need and leaves the main layouts on the stack; later it only
+  /// clears the stack.
   void LoadMenuAssets();
   void PrepareMenu(menu::ScreenId wantedMenu);
   void OpenAfresh(menu::ScreenId screen);

@@ -52,18 +52,20 @@ void Audio::FadeMusicVolume(double factor) {
   constexpr auto music = platform::SoundGroup::Music;
   constexpr int ticksPerStep = 3;
   constexpr double shareOfGap = 0.1;
+  constexpr double closeEnough = 1e-6;
 
   EndThread(FadeMusicThread);
   FadeMusicThread = Lifetime.Spawn(PhysicsThread, [this, factor]() -> Task {
     double volume = Host.Sounds.GroupVolume(music);
     double target = 0;
     do {
-      co_await Scheduler::Wait(ticksPerStep);
-      // Read after the wait, so that the last step cannot undo a volume that was changed during it.
+      // Read anew at every step, so that the fade follows the volume slider.
       target = factor * Host.Variables.GetNumber("MusicVolume");
+      co_await Scheduler::Wait(ticksPerStep);
       Host.Sounds.SetGroupVolume(music, volume);
       volume = Lerp(volume, target, shareOfGap);
-    } while (Round(volume, 2) != Round(target, 2) && std::abs(volume - target) > 1e-6);
+      // Rounded, a target such as 0.125 can stay on the other side of every volume that approaches it.
+    } while (Round(volume, 2) != Round(target, 2) && std::abs(volume - target) > closeEnough);
     Host.Sounds.SetGroupVolume(music, target);
   });
 }

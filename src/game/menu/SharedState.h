@@ -35,6 +35,13 @@ struct ScreenMemory {
   int RaceSelectSelection = 0;
 };
 
+/// A preview's load in flight, and the loads it replaced or that were cancelled. Those still arrive, but
+/// only the pending one is shown.
+struct PreviewLoads {
+  std::unique_ptr<platform::BundleLoad> Pending;
+  std::vector<std::unique_ptr<platform::BundleLoad>> Cancelled;
+};
+
 /// The state that screens of several folders share. None of it is saved.
 struct SharedState : ScreenMemory {
   MenuTextures Textures;
@@ -42,8 +49,8 @@ struct SharedState : ScreenMemory {
   /// The garage previews at "Player1" and "PlayerCharacter1".
   std::unique_ptr<platform::GaragePreview> CarRender;
   std::unique_ptr<platform::GaragePreview> CharacterRender;
-  /// Car select's pending load, which may complete behind driver select.
-  std::unique_ptr<platform::BundleLoad> CarLoad;
+  /// Car select's loads; the pending one may complete behind driver select.
+  PreviewLoads CarLoad;
 
   /// While set, leaving a run leads to chapter select. The other two are what was current before.
   bool TutorialMode = false;

@@ -158,4 +158,12 @@ void Host::ShowKeyboard() { Self->Input.ShowKeyboard(true); }
 
 void Host::HideKeyboard() { Self->Input.ShowKeyboard(false); }
 
+void Host::LoadHudFunctions() { Self->Layouts.ReadHudLayouts(); }
+
+void Host::LoadOptions() {
+  if (Self->Desktop) {
+    Self->Desktop->FollowVideoMode();
+  }
+}
+
 }  // namespace host

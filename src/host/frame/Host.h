@@ -69,6 +69,10 @@ class Host final : public platform::System {
   void OpenWebPage(std::string_view address) override;
   void ShowKeyboard() override;
   void HideKeyboard() override;
+  /// Reads the HUD's layouts ahead.
+  void LoadHudFunctions() override;
+  /// Puts the window in the video mode that "VideoMode" asks for.
+  void LoadOptions() override;
 
  private:
   struct State;

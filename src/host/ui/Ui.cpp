@@ -65,6 +65,12 @@ void Ui::Reload() {
   Self->Pictures.Forget();
 }
 
+void Ui::ReadHudLayouts() {
+  for (const std::string_view folder : {"Menu/HUD/", "Menu/HUD/Elements/"}) {
+    Self->Files.ReadAhead(std::string(folder) + "*.rvMenu");
+  }
+}
+
 platform::Point Ui::PointerPosition() const { return Self->Pointer.Position(); }
 
 bool Ui::IsPointerDown() const { return Self->Pointer.IsDown(); }

@@ -50,6 +50,8 @@ class Ui final : public platform::Layouts {
   platform::Item CreateHud(std::string_view layout) override;
   platform::Item CreateConsole(std::string_view layout) override;
   void Reload() override;
+  /// Parses the layouts of the run HUD, those in "Menu/HUD/" and its "Elements/", if it has not yet.
+  void ReadHudLayouts();
   [[nodiscard]] platform::Point PointerPosition() const override;
   [[nodiscard]] bool IsPointerDown() const override;
 

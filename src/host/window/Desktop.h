@@ -27,13 +27,13 @@ class Desktop {
   /// Waits a moment, and takes the presses that came, so that the game never sees them. True when there was
   /// one or the window is being closed.
   bool TakePress();
+  /// Changes the video mode when "VideoMode" has changed since the last look.
+  void FollowVideoMode();
 
   host::Window Window;
 
  private:
   using Clock = std::chrono::steady_clock;
-
-  void FollowVideoMode();
 
   SystemParts& System;
   SdlInput Events;

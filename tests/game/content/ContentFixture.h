@@ -30,6 +30,8 @@ struct RecordingSystem : platform::System {
   void OpenWebPage(std::string_view) override {}
   void ShowKeyboard() override {}
   void HideKeyboard() override {}
+  void LoadHudFunctions() override {}
+  void LoadOptions() override {}
 
   std::vector<std::string> Messages;
 };

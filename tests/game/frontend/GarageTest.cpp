@@ -77,7 +77,8 @@ TEST_F(Garage, QuickChangesShowOnlyTheLastCar) {
   EXPECT_EQ(OnShow(), first);
   EXPECT_EQ(Game.TimesPlayed("CarSkin_Clicked"), 2);
   EXPECT_EQ(Mode.GetClassSelection().Skin["WreckonCar11"], 1) << "each car keeps its own paint";
-  EXPECT_FALSE(Game.Logged("Loaded Vehicles\\WreckonCar11"));
+  EXPECT_TRUE(Game.Logged("Loaded Vehicles\\WreckonCar11")) << "a replaced load still arrives";
+  EXPECT_FALSE(Game.Logged("NotCancelled Vehicles\\WreckonCar11"));
 }
 
 TEST_F(Garage, ACarThatArrivesBehindDriverSelectLeavesTheDriverInView) {

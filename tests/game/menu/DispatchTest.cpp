@@ -6,6 +6,8 @@
 #include "game/core/Audio.h"
 #include "game/core/KeyListeners.h"
 #include "game/menu/Dispatch.h"
+#include "platform/Sounds.h"
+#include "platform/Variables.h"
 #include "support/GameFixture.h"
 
 namespace menu {
@@ -198,6 +200,36 @@ TEST_F(Dispatching, ANewMusicFadeReplacesTheOneInProgress) {
   Game.Context().Audio.FadeMusicVolume(1);
   Game.Frames(200);
   EXPECT_DOUBLE_EQ(volume(), 0.5);
+}
+
+TEST_F(Dispatching, AMusicFadeTakesEachStepsTargetBeforeItsWait) {
+  platform::Variables& variables = Game.Services().Variables;
+  const auto volume = [&] { return Game.Services().Sounds.GroupVolume(platform::SoundGroup::Music); };
+  Game.Context().Audio.FadeMusicVolume(0.3);
+  Game.Frames(2);
+  variables.SetNumber("MusicVolume", 1);
+  double firstStep = 1;
+  for (int frame = 0; frame < 10 && firstStep >= 0.5; ++frame) {
+    Game.Frames(1);
+    firstStep = volume();
+  }
+  EXPECT_NEAR(firstStep, 0.5 + (0.15 - 0.5) * 0.1, 1e-9) << "a tenth of the way to the target read before";
+  Game.Wait(10);
+  EXPECT_DOUBLE_EQ(volume(), 0.3);
+}
+
+TEST_F(Dispatching, AMusicFadeEndsOnATargetThatNeverRoundsEqual) {
+  platform::Variables& variables = Game.Services().Variables;
+  const auto volume = [&] { return Game.Services().Sounds.GroupVolume(platform::SoundGroup::Music); };
+  for (const auto& [music, factor] : {std::pair{0.5, 0.25}, {0.5, 0.29}, {1.0, 0.015}}) {
+    variables.SetNumber("MusicVolume", music);
+    Game.Context().Audio.FadeMusicVolume(factor);
+    Game.Wait(10);
+    EXPECT_EQ(volume(), factor * music) << factor;
+    variables.SetNumber("MusicVolume", 0.7);
+    Game.Frames(10);
+    EXPECT_EQ(volume(), 0.7) << factor << ": a slider moved after the fade is heard";
+  }
 }
 
 }  // namespace

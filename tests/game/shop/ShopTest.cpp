@@ -132,6 +132,34 @@ TEST_F(ShopTest, ALockedItemIsNotSold) {
   EXPECT_TRUE(Shown("id:buy"));
 }
 
+TEST_F(ShopTest, TheKeysReachTheBuyButtonOnlyWhileThereIsSomethingToBuy) {
+  for (content::ShopPackage* theme : Content().Hurlbolt.Packages) {
+    theme->Bought = true;
+  }
+  struct Case {
+    ShopCategory Opened;
+    std::string_view Chosen;
+    bool Buys;
+  };
+  for (const auto& [opened, chosen, buys] :
+       {Case{ShopCategory::Packages, "", false}, Case{ShopCategory::Cars, "packages", false},
+        Case{ShopCategory::Packages, "cars", true}}) {
+    Enter(opened, 5000);
+    if (!chosen.empty()) {
+      Choose(chosen);
+    }
+    Press("RVK_DOWN");
+    Press("RVK_DOWN");
+    Press("RVK_RETURN");
+    if (buys) {
+      EXPECT_EQ(Text("name:DialogText"), Translate("menu_gotoBundles_orUseCoins")) << chosen;
+      Click("id:yes");
+    } else {
+      EXPECT_EQ(Screen(), "MainMenu") << chosen << ": Down has nowhere to go but Back";
+    }
+  }
+}
+
 TEST_F(ShopTest, ASelectionThatIsGoneGivesWay) {
   Memory().Package_SelectedPackage = 7;
   Enter(ShopCategory::Packages);

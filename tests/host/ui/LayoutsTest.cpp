@@ -96,6 +96,17 @@ TEST_F(LayoutTrees, ReportsMalformedFilesWithTheirLine) {
   EXPECT_EQ(Files.Missing().size(), std::size(cases));
 }
 
+TEST_F(LayoutTrees, TheHudLayoutsAreReadAheadOnce) {
+  WriteData("Menu/HUD/Broken.rvMenu", "<box/>");
+  WriteData("Menu/HUD/Elements/Piece.rvMenu", "<group><panel name='First'/></group>");
+  Layouts.ReadHudLayouts();
+  EXPECT_THAT(Log.Lines(), Contains(HasSubstr("<box> is no item"))) << "reported before any run";
+
+  WriteData("Menu/HUD/Elements/Piece.rvMenu", "<group><panel name='Second'/></group>");
+  Layouts.ReadHudLayouts();
+  EXPECT_TRUE(Layouts.CreateHud("HUD/Elements/Piece")->OptionalChild("First"));
+}
+
 TEST_F(LayoutTrees, ReloadsIncludesAndKeepsTheLastGoodForm) {
   WriteData("Menu/Piece.rvMenu", "<group name='Overridden' size='10 10'/>");
   const std::string screen = Layout("<include file='Piece' name='X'/>");

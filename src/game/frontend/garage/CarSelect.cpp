@@ -59,20 +59,20 @@ void CarSelect::LoadCar(std::string_view sound) {
   CarRender(Game).UnloadCar();
   const std::string path = fmt::format("Vehicles\\{}\\chassis1_{}.dep", Selected().Name, Skin() + 1);
   Game.Log("Loading " + path);
-  LoadPreview(Game, Game.Shared.CarLoad, path,
-              [&game = Game, path, name = Selected().Name, skin = Skin(), sound] {
-                game.Log("Loaded " + path);
-                game.Log("NotCancelled " + path);
-                if (!sound.empty()) {
-                  game.PlaySound(sound);
-                }
-                // Behind driver select the camera stays on the driver.
-                if (!game.Shared.CharacterRender) {
-                  game.Host.Session.TriggerTarget(CarTarget);
-                  CarRender(game).SetShowcaseCamera(true);
-                }
-                CarRender(game).LoadCar(name, skin);
-              });
+  LoadPreview(
+      Game, Game.Shared.CarLoad, path, [&game = Game, path] { game.Log("Loaded " + path); },
+      [&game = Game, path, name = Selected().Name, skin = Skin(), sound] {
+        game.Log("NotCancelled " + path);
+        if (!sound.empty()) {
+          game.PlaySound(sound);
+        }
+        // Behind driver select the camera stays on the driver.
+        if (!game.Shared.CharacterRender) {
+          game.Host.Session.TriggerTarget(CarTarget);
+          CarRender(game).SetShowcaseCamera(true);
+        }
+        CarRender(game).LoadCar(name, skin);
+      });
   ScheduleRefresh();
 }
 

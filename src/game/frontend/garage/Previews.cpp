@@ -24,7 +24,7 @@ platform::GaragePreview& CharacterRender(menu::Context& game) {
 }
 
 void ReleaseCarRender(menu::Context& game) {
-  game.Shared.CarLoad.reset();
+  CancelPreviewLoad(game.Shared.CarLoad);
   CarRender(game).SetShowcaseCamera(false);
   game.Shared.CarRender.reset();
 }
@@ -37,6 +37,31 @@ void LoadPreview(menu::Context& game, std::unique_ptr<platform::BundleLoad>& pen
     show();
     bundle->Unmount();
   });
+}
+
+void LoadPreview(menu::Context& game, menu::PreviewLoads& loads, std::string_view path,
+                 std::function<void()> arrived, std::function<void()> show) {
+  CancelPreviewLoad(loads);
+  auto self = std::make_shared<const platform::BundleLoad*>();
+  loads.Pending =
+      game.Host.Files.LoadBundle(path, [&loads, self, arrived = std::move(arrived), show = std::move(show)] {
+        arrived();
+        if (loads.Pending.get() != *self) {
+          std::erase_if(loads.Cancelled, [&](const auto& load) { return load.get() == *self; });
+          return;
+        }
+        const std::unique_ptr<platform::BundleLoad> bundle = std::move(loads.Pending);
+        bundle->Mount();
+        show();
+        bundle->Unmount();
+      });
+  *self = loads.Pending.get();
+}
+
+void CancelPreviewLoad(menu::PreviewLoads& loads) {
+  if (loads.Pending) {
+    loads.Cancelled.push_back(std::move(loads.Pending));
+  }
 }
 
 }  // namespace frontend

@@ -6,6 +6,7 @@
 
 #include "game/menu/Context.h"
 #include "game/menu/GarageTargets.h"
+#include "game/menu/SharedState.h"
 #include "platform/Files.h"
 #include "platform/Garage.h"
 
@@ -26,5 +27,11 @@ void ReleaseCarRender(menu::Context& game);
 /// runs with the bundle mounted and `pending` is then emptied.
 void LoadPreview(menu::Context& game, std::unique_ptr<platform::BundleLoad>& pending, std::string_view path,
                  std::function<void()> show);
+/// Like the other, but the load that this replaces is only cancelled: it still arrives and runs its own
+/// `arrived`, as every load does, while only the pending one goes on to `show`.
+void LoadPreview(menu::Context& game, menu::PreviewLoads& loads, std::string_view path,
+                 std::function<void()> arrived, std::function<void()> show);
+/// Leaves the pending load to arrive without being shown.
+void CancelPreviewLoad(menu::PreviewLoads& loads);
 
 }  // namespace frontend

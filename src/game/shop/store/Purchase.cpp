@@ -31,11 +31,7 @@ bool HasPrice(const content::ShopItem& item) { return !dynamic_cast<const conten
 Purchase::Purchase(menu::Context& game, const platform::Item& root, menu::MenuLabel& buyButton)
     : Confirm(game, root), Game(game), BuyButton(buyButton) {}
 
-void Purchase::Offer(const content::ShopItem* item) {
-  if (item) {
-    SetBuyButton(!item->Locked);
-  }
-}
+void Purchase::Offer(const content::ShopItem* item) { SetBuyButton(item != nullptr && !item->Locked); }
 
 Purchase::Sequel Purchase::Start(content::ShopItem* item) {
   Game.PlaySound(menu::SelectionSound);

@@ -34,7 +34,8 @@ class Purchase {
   /// `root` is the root of the shop's layout.
   Purchase(menu::Context& game, const platform::Item& root, menu::MenuLabel& buyButton);
 
-  /// Shows the Buy button unless the item is locked.
+  /// Shows the Buy button unless the item is locked or there is none. Hidden, it is also disabled, so that
+  /// the keys cannot move onto it.
   void Offer(const content::ShopItem* item);
   /// The Buy button was pressed.
   [[nodiscard]] Sequel Start(content::ShopItem* item);

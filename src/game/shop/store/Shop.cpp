@@ -74,6 +74,9 @@ void Shop::FillShopItems(const Category& category) {
 
   Tiles.Fill(category.Which, category.Stock(Game));
   ShowProceedButton(Tiles.SelectedItem() != nullptr);
+  if (!Tiles.SelectedItem()) {
+    Till.Offer(nullptr);
+  }
   ShowSelection();
 }
 

@@ -45,6 +45,12 @@ LayoutFiles::Layout LayoutFiles::Get(std::string_view name) {
   return layout;
 }
 
+void LayoutFiles::ReadAhead(std::string_view pattern) {
+  for (const std::string& path : Data.List(pattern)) {
+    Load(path);
+  }
+}
+
 void LayoutFiles::Reload() {
   ByName.clear();
   for (const auto& [path, layout] : std::exchange(ByPath, {})) {

@@ -30,6 +30,8 @@ class LayoutFiles {
 
   /// A file that is missing, or was never well-formed, is reported and gives an empty group.
   [[nodiscard]] Layout Get(std::string_view name);
+  /// Parses the files that match a pattern such as "Menu/HUD/*.rvMenu", unless they were already.
+  void ReadAhead(std::string_view pattern);
   /// Parses every file again. One that has become malformed is logged and keeps its last good form.
   void Reload();
 
