@@ -42,9 +42,15 @@ TEST_F(AtTheLaunchSpot, TheTutorialTurnsItsPagesAndCameras) {
     EXPECT_EQ(Rig.Variable("IntPause"), "1");
     EXPECT_TRUE(Rig.Shown(std::string("key:TUTORIAL_KEY") + page)) << page;
     if (page == std::string_view("32b")) {
-      // The fourth page's text stands in the third page's box, which sits at the bottom of the screen.
+      // The fourth page's box stands in the third page's, which is 512 x 300 and whose card is at its bottom
+      // centre. The fourth page's card, at the top left of its box, stays clear of the third page's card.
       EXPECT_TRUE(Rig.Shown("key:TUTORIAL_KEY32"));
-      EXPECT_DOUBLE_EQ(Rig.Area("key:TUTORIAL_KEY32b").Left - Rig.Area("key:TUTORIAL_KEY32").Left, 220);
+      const platform::Rect third = Rig.Area("name:Card#0");
+      const platform::Rect fourth = Rig.Area("name:Card#1");
+      EXPECT_DOUBLE_EQ(fourth.Left - (third.Left + third.Width / 2 - 256), 220);
+      EXPECT_DOUBLE_EQ(fourth.Top - (third.Top + third.Height - 150), 64 - 150);
+      EXPECT_LT(fourth.Top + fourth.Height, third.Top);
+      EXPECT_LT(fourth.Width, 512 / 2);
     }
     Tap();
   }

@@ -53,6 +53,15 @@ TEST_F(LayoutTrees, PlacesAndSizesItems) {
       {"<image name='X' image='Wide.RVT' size='fit 10%'/>", {0, 0, 240, 60}},
       {"<image name='X' image='Wide.RVT' size='80 fit'/>", {0, 0, 80, 20}},
       {"<group><group name='X' size='1 1'/></group><group name='X' size='2 2'/>", {0, 0, 2, 2}},
+      // A share of the most is of the parent's length, or of the most of a parent that fits.
+      {"<group size='200 100'><group name='X' max-size='50% fit'><group size='150 30'/></group></group>",
+       {0, 0, 100, 30}},
+      {"<group max-size='200 fit'><group name='X' max-size='50%+5 fit'><group size='150 "
+       "30'/></group></group>",
+       {0, 0, 105, 30}},
+      {"<group><group name='X' max-size='50% fit'><group size='150 30'/></group></group>", {0, 0, 150, 30}},
+      {"<group name='X' max-size='40 40' min-size='60 0' padding='5 5'><group size='100 100'/></group>",
+       {0, 0, 60, 40}},
   };
   for (const auto& [items, expected] : cases) {
     EXPECT_EQ(Push(items)->Child("X")->ScreenRect(), expected) << items;
@@ -237,6 +246,33 @@ TEST_F(LayoutTrees, TextsHaveTheirTrueSizeAndWrap) {
        {std::pair{"crash", 1}, {"crash test dummy", 2}, {"a\n\nb", 3}, {"WWWWWWWW", 2}}) {
     EXPECT_NEAR(sizeOf("Block", text).Height, lines * line, 1e-6) << text;
   }
+}
+
+TEST_F(LayoutTrees, AFittingTextWithAMostWrapsThereAndTakesItsLongestLine) {
+  const Item root = Push(
+      "<text name='Line' font-size='20'/><group name='Card' max-size='120 fit' padding='10 0'>"
+      "<text name='T' font-size='20' max-size='100%-20 fit' wrap='true'/></group>");
+  const Item card = root->Child("Card");
+  const auto show = [&](std::string_view text) {
+    root->Child("Line")->SetText(text);
+    card->Child("T")->SetText(text);
+    return card->Child("T")->GetSize();
+  };
+  const double line = show("").Height;
+  const platform::Size word = show("crash");
+  EXPECT_EQ(word, root->Child("Line")->GetSize());
+  EXPECT_EQ(card->GetSize().Width, word.Width + 20);
+
+  const platform::Size wrapped = show("crash test dummy");
+  EXPECT_LE(wrapped.Width, 100);
+  EXPECT_LT(wrapped.Width, root->Child("Line")->GetSize().Width);
+  EXPECT_NEAR(wrapped.Height, 2 * line, 1e-6);
+  EXPECT_EQ(card->GetSize(), (platform::Size{wrapped.Width + 20, wrapped.Height}));
+  // The box fitted to the text holds it whole, at its own size.
+  const host::ui::Node& node = *Layouts.DrawList().back().Item;
+  const host::ui::PlacedText& placed = node.Block().PlaceIn(node.InnerSize());
+  EXPECT_EQ(placed.FontSize, 20);
+  EXPECT_EQ(placed.Letters.back().Letter.Code, U'y');
 }
 
 TEST_F(LayoutTrees, ATextTooLargeShrinksAndIsThenCutOff) {

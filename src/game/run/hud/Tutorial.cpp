@@ -13,13 +13,16 @@
 
 namespace run {
 
+/// A card that is as large as its text, up to the size of its box.
+constexpr std::string_view CardTemplate = "elements\\TutorialPanel.rvMenu";
+
 /// A box on the screen for one text of the tutorial.
 struct KeyPanel {
   std::string_view Key;
   platform::Size Size;
   platform::Point Offset{80, 40};
   platform::Point Alignment{core::Left, core::Top};
-  std::string_view Template = "elements\\TutorialPanel.rvMenu";
+  std::string_view Template = CardTemplate;
 };
 
 namespace {
@@ -170,9 +173,12 @@ platform::Item Tutorial::AddTutorialPanel(const KeyPanel& panel, const platform:
   box->SetSize(panel.Size);
   box->Child("Text")->SetText(Game.Translate(panel.Key));
 
-  // The card is only as tall as its text: it hangs from the top of its box, or stands on the screen's bottom.
-  if (panel.Alignment.Y == core::Bottom) {
-    box->Child("Card")->MoveTo({{}, panel.Alignment, panel.Alignment}, core::AtOnce);
+  // The card keeps to the side of its box that the box is aligned by, and hangs from the box's top unless the
+  // box stands on the screen's bottom. The pointer's card has a place of its own.
+  if (panel.Template == CardTemplate) {
+    const platform::Point side{panel.Alignment.X,
+                               panel.Alignment.Y == core::Bottom ? core::Bottom : core::Top};
+    box->Child("Card")->MoveTo({{}, side, side}, core::AtOnce);
   }
   return box;
 }

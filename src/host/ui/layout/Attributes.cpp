@@ -33,6 +33,7 @@ constexpr AttributeRow Attributes[] = {
      [](Item item, Value value) { item.Placement.Anchor = item.Placement.ParentAnchor = value.Anchor(); }},
     {"size", [](Item item, Value value) { std::tie(item.Width, item.Height) = value.Lengths(); }},
     {"min-size", [](Item item, Value value) { item.MinSize = value.Pair(); }},
+    {"max-size", [](Item item, Value value) { std::tie(item.MaxWidth, item.MaxHeight) = value.Lengths(); }},
     {"padding", [](Item item, Value value) { item.Padding = value.Pair(); }},
     {"color", [](Item item, Value value) { item.Color = value.Color(); }},
     {"tint", [](Item item, Value value) { item.Tint = value.Color(); }},

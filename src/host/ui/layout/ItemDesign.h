@@ -45,6 +45,9 @@ struct ItemDesign {
   Length Width;
   Length Height;
   platform::Point MinSize;
+  /// The most that a fitting length gives; one that fits itself sets no limit.
+  Length MaxWidth;
+  Length MaxHeight;
   platform::Point Padding;
   double Rotation = 0;
   platform::Point Pivot{0.5, 0.5};

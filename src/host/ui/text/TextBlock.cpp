@@ -126,6 +126,11 @@ std::vector<TextBlock::Line> TextBlock::Break(double width) const {
   }
 }
 
+double TextBlock::WidthAt(double width) const {
+  return Style.Wraps && width < NaturalWidth ? WidestOf(Break(width / Style.Size)) * Style.Size
+                                             : NaturalWidth;
+}
+
 double TextBlock::HeightAt(double width) {
   if (!Wrapped || Wrapped->Width != width) {
     Wrapped = {width, static_cast<double>(Break(width / Style.Size).size()) * LineHeight * Style.Size};

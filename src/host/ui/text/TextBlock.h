@@ -44,6 +44,8 @@ class TextBlock {
 
   /// The width of the longest line when none is wrapped.
   [[nodiscard]] double Width() const { return NaturalWidth; }
+  /// The width of the longest line when the text, if it wraps, is wrapped at `width`.
+  [[nodiscard]] double WidthAt(double width) const;
   /// An empty text is one line high.
   [[nodiscard]] double HeightAt(double width);
   /// Aligns the text in a box. One that is too large shrinks, and then ends in an ellipsis.

@@ -103,8 +103,11 @@ class Node final : public platform::LayoutItem, public std::enable_shared_from_t
 
   void InvalidateSizes();
   void MeasureTree() const;
+  /// `parentLength` is the parent's length, or for a parent that fits, the most it may reach: it may be
+  /// infinite.
   void Measure(Axis axis, double parentLength) const;
-  [[nodiscard]] double ContentLength(Axis axis) const;
+  /// `room` is the most that the content may take; it may be infinite.
+  [[nodiscard]] double ContentLength(Axis axis, double room) const;
   /// The least length of a parent that holds this item.
   [[nodiscard]] double RoomNeeded(Axis axis) const;
   /// The height, unless it depends on some content.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "host/ui/Pictures.h"
 #include "host/ui/text/TextBlock.h"
@@ -7,7 +8,14 @@
 namespace host::ui {
 namespace {
 
+constexpr double Unlimited = std::numeric_limits<double>::infinity();
+
 double Along(platform::Point point, int axis) { return axis == 0 ? point.X : point.Y; }
+
+/// A length in a parent of `parentLength`, which only a share needs and which may be infinite.
+double Resolve(const Length& length, double parentLength) {
+  return std::max(0.0, length.FollowsParent() ? length.Share * parentLength + length.Units : length.Units);
+}
 
 }  // namespace
 
@@ -58,16 +66,21 @@ void Node::MeasureTree() const {
 
 void Node::Measure(Axis axis, double parentLength) const {
   const Length& length = Lengths[axis];
-  double content = length.Fits ? ContentLength(axis) : 0;
+  const double padding = 2 * Along(Design().Padding, axis);
+  // A length that fits reaches at most its limit; children that do not follow the parent may take that much.
+  const Length& most = axis == Horizontal ? Design().MaxWidth : Design().MaxHeight;
+  const double reach = !length.Fits ? Resolve(length, parentLength)
+                       : most.Fits  ? Unlimited
+                                    : Resolve(most, parentLength);
+  double content = length.Fits ? ContentLength(axis, reach - padding) : 0;
   for (const NodePtr& child : Items) {
     if (!child->Lengths[axis].FollowsParent()) {
-      child->Measure(axis, 0);
+      child->Measure(axis, reach);
       content = length.Fits ? std::max(content, child->RoomNeeded(axis)) : 0;
     }
   }
-  Measured[axis] = length.Fits
-                       ? std::max(content + 2 * Along(Design().Padding, axis), Along(Design().MinSize, axis))
-                       : std::max(0.0, length.Share * parentLength + length.Units);
+  Measured[axis] =
+      length.Fits ? std::max(std::min(content + padding, reach), Along(Design().MinSize, axis)) : reach;
   for (const NodePtr& child : Items) {
     if (child->Lengths[axis].FollowsParent()) {
       child->Measure(axis, Measured[axis]);
@@ -75,10 +88,10 @@ void Node::Measure(Axis axis, double parentLength) const {
   }
 }
 
-double Node::ContentLength(Axis axis) const {
+double Node::ContentLength(Axis axis, double room) const {
   const double innerWidth = InnerSize().Width;
   if (Design().Kind == ItemKind::Text) {
-    return axis == Horizontal ? Block().Width() : Block().HeightAt(innerWidth);
+    return axis == Horizontal ? Block().WidthAt(room) : Block().HeightAt(innerWidth);
   }
   if (Design().Kind != ItemKind::Image || !Image) {
     return 0;
