@@ -8,9 +8,15 @@ export LC_ALL=C
 [ $# -gt 0 ] || set -- $fuzzers
 
 if [ $# -gt 1 ]; then
-  # Each is a process of its own, whose path does not depend on the others.
-  printf '%s\n' "$@" | xargs -n 1 -P $# tests/fuzz/gate.sh
-  exit
+  # Each is a process of its own, whose path does not depend on the others. They report in a fixed order.
+  mkdir -p build/fuzz/gate
+  status=0
+  printf '%s\n' "$@" | xargs -n 1 -P $# sh -c 'tests/fuzz/gate.sh "$1" >"build/fuzz/gate/$1.txt" 2>&1' - ||
+    status=$?
+  for name in "$@"; do
+    cat "build/fuzz/gate/$name.txt"
+  done
+  exit "$status"
 fi
 
 name=$1
@@ -73,4 +79,5 @@ reached=$(sed -n "s/^#\([0-9]*\)[[:space:]]*DONE[[:space:]]*cov: \([0-9]*\) ft: 
   "$work/log")
 [ "$reached" = "$runs" ] || failed log "It ended after ${reached:-no} runs."
 details=$(sed -n "s/^#[0-9]*[[:space:]]*DONE[[:space:]]*cov: \([0-9]*\) ft: \([0-9]*\) corp: \([0-9]*\).*/coverage \1, features \2, corpus \3/p" "$work/log")
-echo "fuzz_$name: $inputs inputs replayed, then $runs runs from seed $seed ($details), and nothing found."
+[ "$inputs" -eq 1 ] && replayed="1 input" || replayed="$inputs inputs"
+echo "fuzz_$name: $replayed replayed, then $runs runs from seed $seed ($details), and nothing found."
