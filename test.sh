@@ -19,7 +19,7 @@ ctest --preset checked --parallel "$(nproc)" --no-tests=error "$@"
 
 cmake --preset fuzz >/dev/null
 build fuzz
-tests/fuzz/run.sh 15
+tests/fuzz/gate.sh
 
 cmake --preset release >/dev/null
 build release --target balance hurlbolt

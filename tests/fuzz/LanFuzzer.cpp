@@ -17,10 +17,11 @@ namespace {
 constexpr std::string_view Letters = "GFA";
 constexpr std::array Functions = {"OnGetScores", "OnGetFriendsScores", "OnAddScore"};
 
-/// A loopback address of this process alone, so that its port is free.
+/// A loopback address of this process alone, so that its port is free. It has the same length for every
+/// process, so that the path through the server is the same on every run.
 std::string OwnAddress() {
   const int id = ::getpid();
-  return fmt::format("127.{}.{}.{}", 1 + id / 65536, id / 256 % 256, id % 256);
+  return fmt::format("127.{}.{}.{}", 100 + id / 10000 % 100, 100 + id / 100 % 100, 100 + id % 100);
 }
 
 int Connect() {

@@ -1,9 +1,14 @@
 #include "loopback/Loopback.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -13,7 +18,8 @@ namespace support {
 using namespace std::chrono_literals;
 
 bool Eventually(const std::function<void()>& step, const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + 30s;
+  // Only what never comes takes this long, however busy the machine is.
+  const auto deadline = std::chrono::steady_clock::now() + 2min;
   while (!done() && std::chrono::steady_clock::now() < deadline) {
     step();
     std::this_thread::sleep_for(200us);
@@ -22,16 +28,24 @@ bool Eventually(const std::function<void()>& step, const std::function<bool()>& 
 }
 
 int FreePort() {
-  const int probe = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
-  socklen_t size = sizeof address;
-  auto* generic = reinterpret_cast<sockaddr*>(&address);
-  const bool found = bind(probe, generic, size) == 0 && getsockname(probe, generic, &size) == 0;
-  close(probe);
-  if (!found) {
-    throw std::runtime_error("no free port");
+  // Below the ports that the system hands out to connections and to servers that take any port, so that no
+  // other test can take this one before it is used. Each process searches from a place of its own.
+  constexpr int lowest = 1024;
+  int handedOut = 32768;
+  std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> handedOut;
+  const int count = std::max(handedOut - lowest, 1);
+  static int next = static_cast<int>(::getpid() * 61L % count);
+  for (int tried = 0; tried < count; ++tried) {
+    const int port = lowest + next++ % count;
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+    const bool free = bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(probe);
+    if (free) {
+      return port;
+    }
   }
-  return ntohs(address.sin_port);
+  throw std::runtime_error("no free port");
 }
 
 struct WebServer::State {

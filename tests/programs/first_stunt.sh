@@ -2,18 +2,12 @@
 # A new player's first minute, with real keys and clicks: from the splash to a finished stunt.
 . "$(dirname "$0")/windowed.sh"
 
-# step SCREEN KEY...: presses the keys once and waits for that screen.
+# step SCREEN KEY...: presses the keys once, on the screen that the game has just logged, and waits for the next.
 step() {
   screen=$1
   shift
-  sleep 0.5
   xdotool key --delay 300 "$@"
   await "Screen: $screen"
-}
-
-click_skip() {
-  sleep 1
-  grep -q 'Screen: MainMenu' "$home/Console.txt" || xdotool mousemove --window "$window" 512 478 click 1
 }
 
 # The countdown and the drive take as long as the machine needs, so the driver keeps trying.
@@ -25,17 +19,18 @@ start_game 'Screen: IntroCompanies'
 xprop -id "$window" -notype _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "the window shows no icon"
 await 'Screen: IntroMenu' xdotool key Escape
 step LoginMenu Return
-await 'Screen: MainMenu' click_skip
+xdotool mousemove --window "$window" 512 478 click 1
+await 'Screen: MainMenu'
 xdotool mousemove --window "$window" 2 300
 step ChapterSelect Down Return
 step RaceSelect Escape Return
 step CarSelect Return
 step CharacterSelect Return
-sleep 0.5
 xdotool key Return
 await 'DefaultGravity='
 await 'PanelWidth' xdotool key Return
 
+# The player drives for a while before he tries to eject; the stunt may be won or lost.
 xdotool keydown Up keydown Control_L sleep 6.6
 await 'Launching at' eject
 xdotool keyup Up keyup Control_L

@@ -26,12 +26,14 @@ for mode in Desktop Window; do
   console "VideoMode $mode"
   await "VideoMode = \"$mode\"" console VideoMode
 done
-xdotool sleep 1 windowsize "$window" 500 700
+xdotool windowsize --sync "$window" 500 700
 
 await 'Launching at' hold_eject_and_leave
 xdotool keyup Up keyup Shift_L windowunmap --sync "$window"
 await 'Screen: RaceResultsHurlbolt'
 
 xdotool windowmap --sync "$window" windowfocus --sync "$window"
+# A run keeps its layout; once it is over the game follows the window's new size.
+await 'VirtualRTy = "768"' console VirtualRTy
 await 'FXVolume = "1"' console FXVolume
 end_game

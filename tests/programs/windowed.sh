@@ -3,11 +3,13 @@
 export SDL_AUDIODRIVER=dummy
 home="$scratch/hurlbolt"
 
-# await TEXT [COMMAND...]: waits for a log line, running COMMAND again and again meanwhile.
+# await TEXT [COMMAND...]: waits for a log line, running COMMAND again and again meanwhile. Only a game that hangs
+# takes five minutes, however busy the machine is.
 await() {
   wanted=$1
   shift
-  for _ in $(seq 1200); do
+  deadline=$(($(date +%s) + 300))
+  while [ "$(date +%s)" -lt "$deadline" ]; do
     grep -qs -- "$wanted" "$home/Console.txt" && return
     kill -0 "$game" || fail "the game ended before it logged $wanted"
     "$@"

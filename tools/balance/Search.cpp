@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -39,10 +40,15 @@ class SharedArray : public std::span<T> {
 
 /// The attempts of all trials, one trial after the other, which the workers take in turn.
 struct Board {
-  Board(std::size_t trials, std::size_t attempts) : Outcomes(trials * attempts), Won(trials) {}
+  Board(std::size_t trials, std::size_t attempts) : Outcomes(trials * attempts), FirstWin(trials) {
+    for (auto& first : FirstWin) {
+      first = attempts;
+    }
+  }
 
   SharedArray<Outcome> Outcomes;
-  SharedArray<std::atomic<bool>> Won;
+  /// For each trial, the lowest number of an attempt known to have won the medal, or the count of attempts.
+  SharedArray<std::atomic<std::size_t>> FirstWin;
   SharedArray<std::atomic<std::size_t>> Next{1};
 };
 
@@ -51,11 +57,13 @@ int Work(Board& board, const std::vector<Trial>& trials, const SearchOptions& op
   Stuntman stuntman;
   for (std::size_t job = board.Next[0]++; job < board.Outcomes.size(); job = board.Next[0]++) {
     const Trial& trial = trials[job / attempts];
-    if (!board.Won[job / attempts]) {
-      board.Outcomes[job] =
-          stuntman.Play(trial, stuntman.Plan(trial.Stunt, static_cast<int>(job % attempts)));
+    std::atomic<std::size_t>& firstWin = board.FirstWin[job / attempts];
+    const std::size_t number = job % attempts;
+    if (number < firstWin) {
+      board.Outcomes[job] = stuntman.Play(trial, stuntman.Plan(trial.Stunt, static_cast<int>(number)));
       if (options.UntilMedal && board.Outcomes[job].Medal >= *options.UntilMedal) {
-        board.Won[job / attempts] = true;
+        for (std::size_t seen = firstWin; number < seen && !firstWin.compare_exchange_weak(seen, number);) {
+        }
       }
     }
   }
@@ -105,10 +113,14 @@ std::vector<std::vector<Outcome>> Search(const std::vector<Trial>& trials, const
     throw std::runtime_error("a worker failed");
   }
 
+  // Every attempt up to the first that won has been played, however many workers there were and whatever
+  // their pace; those after it are left out, since it depends on both which of them were played.
   std::vector<std::vector<Outcome>> outcomes;
   for (std::size_t trial = 0; trial < trials.size(); ++trial) {
     const auto own = board.Outcomes.subspan(trial * attempts, attempts);
-    outcomes.emplace_back(own.begin(), own.end());
+    const std::size_t played = std::min(board.FirstWin[trial] + 1, attempts);
+    outcomes.emplace_back(own.begin(), own.begin() + static_cast<std::ptrdiff_t>(played));
+    outcomes.back().resize(attempts);
   }
   return outcomes;
 }

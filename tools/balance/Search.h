@@ -10,7 +10,8 @@ namespace balance {
 struct SearchOptions {
   int Attempts = 0;
   int Workers = 1;
-  /// A trial's remaining attempts are left unplayed once one has won this medal.
+  /// A trial's attempts after the first that wins this medal are left unplayed, so that the outcomes are the
+  /// same for any count of workers.
   std::optional<int> UntilMedal;
 };
 

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <linux/capability.h>
 #include <sys/mman.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <filesystem>
 #include <random>
+#include <set>
 
 #include "game/content/Content.h"
 #include "host/frame/Host.h"
@@ -48,6 +50,43 @@ std::vector<std::string> FilesIn(const std::string& folder) {
   }
 }
 
+/// Whether a system call can change what the player's folder holds.
+bool TouchesFiles(std::uint64_t call) {
+  static const std::set<std::uint64_t> calls = {
+      SYS_openat,    SYS_write,    SYS_writev,    SYS_pwrite64, SYS_fsync,  SYS_fdatasync,
+      SYS_ftruncate, SYS_renameat, SYS_renameat2, SYS_unlinkat, SYS_linkat, SYS_close,
+#ifdef SYS_rename
+      SYS_rename,    SYS_unlink,   SYS_open,      SYS_creat,
+#endif
+  };
+  return calls.contains(call);
+}
+
+/// Lets the saver run until it has made `calls` system calls on files since it first saved, and kills it as
+/// it starts the next. So the kill strikes at the same place on every run, however busy the machine is; and
+/// between two such calls the files stand still, so these are all the places there are.
+void KillAfter(pid_t saver, const std::atomic<int>& saved, int last, long calls) {
+  int status = 0;
+  ::waitpid(saver, &status, 0);
+  ::ptrace(PTRACE_SETOPTIONS, saver, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+  for (int signal = 0;;) {
+    ::ptrace(PTRACE_SYSCALL, saver, nullptr, signal);
+    if (::waitpid(saver, &status, 0) != saver || !WIFSTOPPED(status)) {
+      return;
+    }
+    // Any other signal is passed on.
+    signal = WSTOPSIG(status) == (SIGTRAP | 0x80) ? 0 : WSTOPSIG(status);
+    __ptrace_syscall_info call{};
+    ::ptrace(PTRACE_GET_SYSCALL_INFO, saver, sizeof call, &call);
+    if (call.op == PTRACE_SYSCALL_INFO_ENTRY && saved != last && TouchesFiles(call.entry.nr) &&
+        calls-- == 0) {
+      break;
+    }
+  }
+  ::kill(saver, SIGKILL);
+  ::waitpid(saver, nullptr, 0);
+}
+
 TEST(Mishaps, AKillWhileSavingLeavesTheOldProgressOrTheNew) {
   const char* wanted = std::getenv("HURLBOLT_KILLS");
   const int kills = wanted != nullptr ? std::stoi(wanted) : 25;
@@ -57,6 +96,7 @@ TEST(Mishaps, AKillWhileSavingLeavesTheOldProgressOrTheNew) {
   std::ignore = GameFixture({.Home = home.Path()}).Coins();
   const auto usualFiles = FilesIn(home.Path());
 
+  // A round of saves makes about a dozen calls on files, so the kills fall all over it.
   std::minstd_rand dice;
   int halfWritten = 0;
   for (int kill = 0; kill <= kills; ++kill) {
@@ -75,14 +115,11 @@ TEST(Mishaps, AKillWhileSavingLeavesTheOldProgressOrTheNew) {
     const pid_t saver = ::fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) {
+      ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+      ::raise(SIGSTOP);
       SaveForEver(game, saved);
     }
-    while (saved == last && ::waitpid(saver, nullptr, WNOHANG) == 0) {
-      ::usleep(200);
-    }
-    ::usleep(dice() % 10'000);
-    ::kill(saver, SIGKILL);
-    ::waitpid(saver, nullptr, 0);
+    KillAfter(saver, saved, last, static_cast<long>(dice() % 200));
     ASSERT_NE(saved, last) << "it never saved";
     game.Abandon();
   }
