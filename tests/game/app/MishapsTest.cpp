@@ -67,7 +67,9 @@ bool TouchesFiles(std::uint64_t call) {
 /// between two such calls the files stand still, so these are all the places there are.
 void KillAfter(pid_t saver, const std::atomic<int>& saved, int last, long calls) {
   int status = 0;
-  ::waitpid(saver, &status, 0);
+  if (::waitpid(saver, &status, 0) != saver || !WIFSTOPPED(status)) {
+    return;
+  }
   ::ptrace(PTRACE_SETOPTIONS, saver, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
   for (int signal = 0;;) {
     ::ptrace(PTRACE_SYSCALL, saver, nullptr, signal);
@@ -115,12 +117,15 @@ TEST(Mishaps, AKillWhileSavingLeavesTheOldProgressOrTheNew) {
     const pid_t saver = ::fork();
     ASSERT_GE(saver, 0);
     if (saver == 0) {
-      ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+      // Where the system lets no test trace its child, the saver ends at once and the test fails below.
+      if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) {
+        ::_exit(1);
+      }
       ::raise(SIGSTOP);
       SaveForEver(game, saved);
     }
     KillAfter(saver, saved, last, static_cast<long>(dice() % 200));
-    ASSERT_NE(saved, last) << "it never saved";
+    ASSERT_NE(saved, last) << "it never saved, or it could not be traced";
     game.Abandon();
   }
   fmt::print("{} kills in {} saves; {} of them struck a half-written file.\n", kills, saved.load(),
