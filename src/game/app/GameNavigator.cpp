@@ -43,6 +43,7 @@ void GameNavigator::Prepare() {
 void GameNavigator::LoadGame() {
   const platform::Services& host = Parts.Context.Host;
   host.Textures.LoadFonts("Fonts\\LoadingFonts.xml");
+  // In full every time that the menu scene is ready, a reload of it too.
   PrepareScript = [this] {
     LoadMenuAssets();
     Open(ScreenId::IntroMenu);
@@ -54,10 +55,7 @@ void GameNavigator::LoadGame() {
 
 void GameNavigator::LoadMenuAssets() {
   const platform::Services& host = Parts.Context.Host;
-  if (std::exchange(MenuAssetsLoaded, true)) {
-    host.Layouts.ClearStack();
-    return;
-  }
+  MenuAssetsLoaded = true;
   if (host.System.Platform() == platform::Device::Android) {
     host.Files.CreateFileCache();
   }
@@ -66,10 +64,18 @@ void GameNavigator::LoadMenuAssets() {
   menu::LoadTextures(Parts.Context);
   core::SetVirtualRT(host.Variables, host.System.Resolution());
 
-  // Pushed once so that the host has read them by the time they are wanted.
+  // Pushed so that the host has read them by the time they are wanted.
   host.Layouts.ClearStack();
   for (const std::string_view layout : MainLayouts) {
     host.Layouts.Push(layout);
+  }
+}
+
+void GameNavigator::EnsureMenuAssets() {
+  if (MenuAssetsLoaded) {
+    Parts.Context.Host.Layouts.ClearStack();
+  } else {
+    LoadMenuAssets();
   }
 }
 
@@ -86,7 +92,7 @@ void GameNavigator::StartRun(const platform::GameData& setup) {
   Parts.Shared.LoadingScreen.reset();
   ClearForLoad();
   PrepareScript = [this] {
-    LoadMenuAssets();
+    EnsureMenuAssets();
     // A quick start may be the first load, which leaves the main layouts over the run.
     Parts.Context.Host.Layouts.ClearStack();
     Parts.Run->PrepareGame();
@@ -116,7 +122,7 @@ void GameNavigator::RecoverFromFailedLoad() {
 
 void GameNavigator::PrepareMenu(ScreenId wantedMenu) {
   Parts.Context.Log("Calling preparemenu");
-  LoadMenuAssets();
+  EnsureMenuAssets();
   Parts.Content.Hurlbolt.LoadTextures();
   OpenAfresh(wantedMenu);
   Parts.Context.Log("Called preparemenu");

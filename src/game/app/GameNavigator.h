@@ -37,9 +37,12 @@ class GameNavigator : public menu::Navigator {
  private:
   /// Leaves nothing that gets input or belongs to the scene, which is about to go.
   void ClearForLoad();
-  /// The first time, loads what the menus need and leaves the main layouts on the stack; later it only
-  /// clears the stack.
+  /// Loads the fonts and pictures that the menus need, sets the virtual size and leaves the main layouts alone
+  /// on the stack, so that the host has read them.
   void LoadMenuAssets();
+  /// For a scene or level that may be the first to load, since a tool or the console can start one before
+  /// the menu: the menus' assets the first time, and later only an empty stack.
+  void EnsureMenuAssets();
   void PrepareMenu(menu::ScreenId wantedMenu);
   void OpenAfresh(menu::ScreenId screen);
   /// Needs the overlay or the HUD, which it pauses for a screen that covers them.

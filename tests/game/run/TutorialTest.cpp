@@ -60,6 +60,21 @@ TEST_F(AtTheLaunchSpot, TheTutorialTurnsItsPagesAndCameras) {
                           "InfoCam1", "InfoCam2", "InfoCam2", "InfoCam3", "InfoCam4", "KillInfoCam"));
 }
 
+TEST_F(AtTheLaunchSpot, TheLessonGoesOnWhenTheEjectButtonIsLetGoNotWhenTheAimEnds) {
+  // Here the keyboard's key holds no button, so it aims and throws alone.
+  Rig.Down("RVK_LSHIFT");
+  Rig.Frames(10);
+  Rig.Up("RVK_LSHIFT");
+  Rig.Wait(1);
+  EXPECT_THAT(Rig.Car->Driver->Launches, SizeIs(1));
+  EXPECT_THAT(Rig.Level.Fired, ElementsAre("SkipIntro", "PreLaunchCam"));
+
+  Rig.Press("RVK_SCREENBUTTON_5");
+  Rig.Wait(1);
+  EXPECT_THAT(Rig.Level.Fired, ElementsAre("SkipIntro", "PreLaunchCam", "KillPreLaunchCam", "LaunchCam"));
+  EXPECT_TRUE(Rig.Shown("key:TUTORIAL_KEY20"));
+}
+
 TEST_F(AtTheLaunchSpot, ThePauseMenuNeitherTurnsNorUnpausesAPage) {
   // The control is let go behind the menu, and the launch follows when that closes.
   Rig.Down("RVK_SCREENBUTTON_5");
