@@ -13,6 +13,12 @@ endif()
 if(HURLBOLT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  if(HURLBOLT_FUZZERS)
+    # The check of dynamic types keeps a small cache indexed by the address of each vtable, and its hits and
+    # misses count as coverage: the fuzzers' path would follow where the linker put the vtables, which moves
+    # with every path that the sanitizers write into the program, and so with the folder of the tree.
+    add_compile_options(-fno-sanitize=vptr)
+  endif()
   add_library(sanitizer_runtime OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerRuntime.cpp)
   link_libraries($<TARGET_OBJECTS:sanitizer_runtime>)
 endif()

@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 
 #include "fuzz/Fuzzer.h"
 
@@ -16,7 +18,40 @@ void Write(const std::string& path, std::string_view bytes) {
   Require(host::WriteNativeFile(path, bytes), "the input can be written");
 }
 
+/// The folders in FUZZ_DATA, separated by colons, or else "data". The fuzzers run from the root of the tree,
+/// and name the game's data relative to it, so that the path through an input does not depend on where the
+/// tree stands; the build names it likewise.
+std::vector<std::string> GameData() {
+  const char* named = std::getenv("FUZZ_DATA");
+  std::istringstream list(named != nullptr && *named != '\0' ? named : "data");
+  std::vector<std::string> folders;
+  for (std::string folder; std::getline(list, folder, ':');) {
+    folders.push_back(folder);
+  }
+  return folders;
+}
+
 }  // namespace
+
+Scratch::Scratch(std::string_view name) {
+  const char* own = std::getenv("FUZZ_SCRATCH");
+  if (own == nullptr || *own == '\0') {
+    Random.emplace();
+    return;
+  }
+  // Numbered, since two machines may live at once.
+  static int made = 0;
+  Fixed = fmt::format("{}/{}-{}", own, name, ++made);
+  std::filesystem::remove_all(Fixed);
+  std::filesystem::create_directories(Fixed);
+}
+
+Scratch::~Scratch() {
+  if (!Fixed.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(Fixed, ignored);
+  }
+}
 
 Machine::Machine() : Host(Prepare()) { Host.Parts().Texts.SetLanguage("English"); }
 
@@ -32,7 +67,7 @@ host::HostOptions Machine::Prepare() const {
   WriteLevel("");
   // The garage stands in for each refused level, and the real one takes longer to load than most inputs.
   Write(Data.Path() + "/Levels/Menu.xml", "<level/>");
-  host::HostOptions options = {.System = {.Home = Home.Path()},
+  host::HostOptions options = {.System = {.Home = Home.Path(), .Data = GameData()},
                                .SimulatedScreen = platform::Size{Width, Height}};
   options.System.Data.insert(options.System.Data.begin(), Data.Path());
   return options;

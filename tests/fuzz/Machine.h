@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,23 @@
 #include "host/system/NativeFile.h"
 
 namespace fuzz {
+
+/// A new, empty folder that is removed with all it holds when this object goes. Where FUZZ_SCRATCH names a
+/// folder that this process has to itself, it has the given name there and a number, so that the game sees
+/// the same paths on every run; otherwise a random name in the temporary folder.
+class Scratch {
+ public:
+  explicit Scratch(std::string_view name);
+  ~Scratch();
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  [[nodiscard]] const std::string& Path() const { return Random ? Random->Path() : Fixed; }
+
+ private:
+  std::optional<host::TempFolder> Random;
+  std::string Fixed;
+};
 
 /// The real host on the game's data, with a temporary home, and a layout and a level whose files are the
 /// input.
@@ -31,8 +49,8 @@ class Machine {
  private:
   [[nodiscard]] host::HostOptions Prepare() const;
 
-  host::TempFolder Home;
-  host::TempFolder Data;
+  Scratch Home{"home"};
+  Scratch Data{"data"};
 
  public:
   host::Host Host;

@@ -39,14 +39,33 @@ set -- "$work"/inputs/*
 [ -e "$1" ] || set --
 inputs=$#
 
-# The game's path through an input may depend on where its memory lies, and on the threads of the GL driver.
-export LP_NUM_THREADS=0
+# The path through an input follows where memory lies, and so every allocation that comes before it, the game's
+# and its libraries'. So each fuzzer sees the same wherever the tree stands and whatever the machine holds:
+# - memory laid out without randomness (setarch -R), and no threads of the GL driver;
+# - none of the caller's environment, and no cache of the GL driver;
+# - a home and a temporary folder of its own, which start empty, and the game's data, all named by paths
+#   relative to the tree;
+# - the program itself in a folder of fixed length, called by its bare name, since both its path and the
+#   length of that path reach the allocator through the sanitizers and the GL driver.
+# The temporary folder lies in memory where it can, since the player's files are synced at each save.
+program=$(mktemp -d /tmp/hurlbolt-gate-XXXXXX)
+memory=""
+trap 'rm -rf "$program" $memory' EXIT
+cp "build/fuzz/bin/fuzz_$name" "$program/"
+mkdir -p "$work/home"
+if [ -w /dev/shm ] && memory=$(mktemp -d /dev/shm/hurlbolt-gate-XXXXXX); then
+  ln -s "$memory" "$work/tmp"
+else
+  mkdir "$work/tmp"
+fi
+data=data
+[ ! -d build/fuzz/data ] || data=data:build/fuzz/data
+randomness=""
+! setarch -R true 2>/dev/null || randomness="setarch -R"
 fuzzer() {
-  if setarch -R true 2>/dev/null; then
-    setarch -R "build/fuzz/bin/fuzz_$name" "$@"
-  else
-    "build/fuzz/bin/fuzz_$name" "$@"
-  fi
+  env -i PATH="$program:/usr/bin:/bin" LC_ALL=C HOME="$work/home" TMPDIR="$work/tmp" FUZZ_SCRATCH="$work/tmp" \
+    FUZZ_DATA="$data" ASAN_OPTIONS="$ASAN_OPTIONS" UBSAN_OPTIONS="$UBSAN_OPTIONS" LP_NUM_THREADS=0 \
+    MESA_SHADER_CACHE_DISABLE=true $randomness "fuzz_$name" "$@"
 }
 
 # failed LOG WHAT: tells of a finding and ends.
@@ -62,7 +81,8 @@ failed() {
 
 # libFuzzer takes the files of one folder in the order that the file system lists them, and the folders in the
 # order given: a folder for each file makes the start the same everywhere. New inputs go to the first folder. No
-# limit of time may change the path: -timeout only ends it.
+# limit of time may change the path: -timeout only ends it. Nor may the log: it names no newly reached function,
+# since the symbolizer's answer, which names the sources, takes memory in the fuzzer.
 mkdir "$work/corpus"
 number=0
 for input in "$@"; do
@@ -72,7 +92,7 @@ for input in "$@"; do
   set -- "$@" "$work/start/$number"
   shift
 done
-fuzzer -seed=$seed -runs=$runs -max_len=8192 -len_control=0 -reload=0 -timeout=60 -detect_leaks=0 \
+fuzzer -seed=$seed -runs=$runs -max_len=8192 -len_control=0 -reload=0 -timeout=60 -detect_leaks=0 -print_funcs=0 \
   -artifact_prefix="$work/" "$work/corpus" "$@" >"$work/log" 2>&1 ||
   failed log "What it found is in $work/: mend it, and keep the input in tests/fuzz/seeds/$name/."
 reached=$(sed -n "s/^#\([0-9]*\)[[:space:]]*DONE[[:space:]]*cov: \([0-9]*\) ft: \([0-9]*\) corp: \([0-9]*\).*/\1/p" \
