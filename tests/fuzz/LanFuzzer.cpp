@@ -2,10 +2,14 @@
 // well-framed message of that kind, and any other as bare bytes. No entry may be lost in a save.
 #include <arpa/inet.h>
 #include <fmt/core.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <sstream>
 
 #include "fuzz/Fuzzer.h"
@@ -31,7 +35,21 @@ int Connect() {
   // Closing resets the connection, or the machine would run out of ports.
   const linger none = {.l_onoff = 1};
   ::setsockopt(peer, SOL_SOCKET, SO_LINGER, &none, sizeof none);
-  fuzz::Require(::connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0, "it listens");
+  // The fuzzer's own timer may interrupt the call, and the connection then goes on by itself.
+  int error = ::connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ? 0 : errno;
+  if (error == EINTR) {
+    pollfd ready = {.fd = peer, .events = POLLOUT};
+    while (::poll(&ready, 1, -1) < 0 && errno == EINTR) {
+    }
+    socklen_t length = sizeof error;
+    if (::getsockopt(peer, SOL_SOCKET, SO_ERROR, &error, &length) != 0) {
+      error = errno;
+    }
+  }
+  if (error != 0) {
+    std::fprintf(stderr, "Cannot connect: %s\n", std::strerror(error));
+  }
+  fuzz::Require(error == 0, "it listens");
   return peer;
 }
 
