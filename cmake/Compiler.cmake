@@ -28,7 +28,8 @@ if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 
+# The fuzzers keep the usual linker, whose layout of the program their figures follow.
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT HURLBOLT_FUZZERS)
   add_link_options(-fuse-ld=mold)
 endif()
