@@ -37,8 +37,8 @@ class GameNavigator : public menu::Navigator {
  private:
   /// Leaves nothing that gets input or belongs to the scene, which is about to go.
   void ClearForLoad();
-  /// Loads the fonts and pictures that the menus need, sets the virtual size and leaves the main layouts alone
-  /// on the stack, so that the host has read them.
+  /// Loads the fonts and pictures that the menus need, sets the virtual size and leaves the main layouts
+  /// alone on the stack, so that the host has read them.
   void LoadMenuAssets();
   /// For a scene or level that may be the first to load, since a tool or the console can start one before
   /// the menu: the menus' assets the first time, and later only an empty stack.
