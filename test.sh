@@ -4,6 +4,9 @@
 # With arguments it runs only the tests that ctest picks by them: ./test.sh -R Savegame
 set -eu
 cd "$(dirname "$0")"
+# Settings that the caller may happen to have, and that would change which tests run or what they demand.
+unset HURLBOLT_KILLS ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS GTEST_FILTER GTEST_REPEAT GTEST_SHUFFLE \
+  GTEST_RANDOM_SEED GTEST_ALSO_RUN_DISABLED_TESTS GTEST_BREAK_ON_FAILURE GTEST_FAIL_FAST
 
 build() {
   cmake --build --parallel "$(tools/build-jobs.sh)" --preset "$@"
