@@ -72,9 +72,7 @@ void GameNavigator::LoadMenuAssets() {
 }
 
 void GameNavigator::EnsureMenuAssets() {
-  if (MenuAssetsLoaded) {
-    Parts.Context.Host.Layouts.ClearStack();
-  } else {
+  if (!MenuAssetsLoaded) {
     LoadMenuAssets();
   }
 }

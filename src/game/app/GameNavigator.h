@@ -41,7 +41,7 @@ class GameNavigator : public menu::Navigator {
   /// alone on the stack, so that the host has read them.
   void LoadMenuAssets();
   /// For a scene or level that may be the first to load, since a tool or the console can start one before
-  /// the menu: the menus' assets the first time, and later only an empty stack.
+  /// the menu: the menus' assets, unless they were loaded already.
   void EnsureMenuAssets();
   void PrepareMenu(menu::ScreenId wantedMenu);
   void OpenAfresh(menu::ScreenId screen);
