@@ -2,12 +2,13 @@
 // well-framed message of that kind, and any other as bare bytes. No entry may be lost in a save.
 #include <arpa/inet.h>
 #include <fmt/core.h>
-#include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
@@ -35,17 +36,15 @@ int Connect() {
   // Closing resets the connection, or the machine would run out of ports.
   const linger none = {.l_onoff = 1};
   ::setsockopt(peer, SOL_SOCKET, SO_LINGER, &none, sizeof none);
-  // The fuzzer's own timer may interrupt the call, and the connection then goes on by itself.
-  int error = ::connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ? 0 : errno;
-  if (error == EINTR) {
-    pollfd ready = {.fd = peer, .events = POLLOUT};
-    while (::poll(&ready, 1, -1) < 0 && errno == EINTR) {
-    }
-    socklen_t length = sizeof error;
-    if (::getsockopt(peer, SOL_SOCKET, SO_ERROR, &error, &length) != 0) {
-      error = errno;
-    }
-  }
+  // The fuzzer's own timer would interrupt the call now and then. Held off until the connection stands, it
+  // cannot make the path through the input depend on the time.
+  sigset_t timer;
+  sigset_t usual;
+  sigemptyset(&timer);
+  sigaddset(&timer, SIGALRM);
+  ::pthread_sigmask(SIG_BLOCK, &timer, &usual);
+  const int error = ::connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ? 0 : errno;
+  ::pthread_sigmask(SIG_SETMASK, &usual, nullptr);
   if (error != 0) {
     std::fprintf(stderr, "Cannot connect: %s\n", std::strerror(error));
   }
